@@ -1,0 +1,187 @@
+#include "EventRules.h"
+
+#include "ActionError.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <exception>
+
+void ShowErrorBox(QWidget* parent, const QString& message)
+{
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvex Aide"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // the typed text is shown as it stands
+    box.exec();
+}
+
+void RunGuarded(QWidget* parent, const Action& action)
+{
+    try {
+        action();
+    } catch (const talvex::ActionError& e) {
+        ShowErrorBox(parent, QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        ShowErrorBox(parent, QString::fromStdString(e.what()));
+    }
+}
+
+void SelectFirst20(QLineEdit* edit)
+{
+    edit->setSelection(0, std::min<int>(20, edit->text().size()));
+}
+
+EventRules::EventRules(QWidget* window, QTabWidget* tabs) : window_(window), tabs_(tabs)
+{
+    qApp->installEventFilter(this);
+}
+
+EventRules::~EventRules()
+{
+    qApp->removeEventFilter(this);
+}
+
+void EventRules::guarded(const Action& action)
+{
+    RunGuarded(window_, action);
+}
+
+void EventRules::onClick(QAbstractButton* button, Action action)
+{
+    clickActions_.insert(button, action);
+    // clicked() comes from the user only; setChecked() from code does not emit it.
+    connect(button, &QAbstractButton::clicked, this, [this, action] { guarded(action); });
+}
+
+void EventRules::onClick(QLineEdit* edit, Action action)
+{
+    editClickActions_.insert(edit, std::move(action));
+    edit->installEventFilter(this);
+}
+
+void EventRules::onPick(QComboBox* list, Action action)
+{
+    // activated() comes from the user only (mouse, keys, wheel).
+    connect(list, &QComboBox::activated, this, [this, action] { guarded(action); });
+}
+
+void EventRules::onSelect(QListWidget* list, Action action)
+{
+    connect(list, &QListWidget::itemClicked, this, [this, action] { guarded(action); });
+    // Keyboard moves change the current row without a click.
+    connect(list, &QListWidget::currentRowChanged, this, [this, list, action](int row) {
+        if (row >= 0 && !(QApplication::mouseButtons() & Qt::LeftButton) && list->hasFocus())
+            guarded(action);
+    });
+}
+
+void EventRules::onChange(QLineEdit* edit, Action action)
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, action] { guarded(action); });
+}
+
+void EventRules::onExit(QLineEdit* edit, Action action)
+{
+    exitActions_.insert(edit, std::move(action));
+    edit->installEventFilter(this);
+}
+
+void EventRules::setDefaultButton(QWidget* page, QPushButton* button)
+{
+    defaultButtons_.insert(page, button);
+    button->setDefault(true); // the default look; Enter itself is handled below
+}
+
+void EventRules::setChecked(QCheckBox* box, bool checked)
+{
+    if (box->isChecked() == checked)
+        return;
+    {
+        const QSignalBlocker blocker(box);
+        box->setChecked(checked);
+    }
+    if (const auto it = clickActions_.constFind(box); it != clickActions_.constEnd())
+        (*it)();
+}
+
+void EventRules::setText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text); // textChanged runs the change action, guarded
+}
+
+bool EventRules::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKey(watched, event);
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only a move to another control counts; a window losing activation
+        // (the error box opening, another program) is no exit.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        if (const auto it = exitActions_.constFind(watched); it != exitActions_.constEnd())
+            guarded(*it);
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        if (const auto it = editClickActions_.constFind(watched); it != editClickActions_.constEnd()) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            if (edit->rect().contains(mouse->position().toPoint()))
+                guarded(*it);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool EventRules::handleKey(QObject* watched, QEvent* event)
+{
+    QWidget* focus = QApplication::focusWidget();
+    // The application filter sees a key once per widget it propagates to:
+    // act only on its first delivery, to the focused control of this window.
+    if (watched != focus || !focus || focus->window() != window_)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+
+    if (ctrl && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+        const int count = tabs_->count();
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        tabs_->setCurrentIndex((tabs_->currentIndex() + (back ? count - 1 : 1)) % count);
+        return true;
+    }
+
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus))
+        return false; // a memo takes Enter itself
+    if (auto* button = qobject_cast<QPushButton*>(focus)) {
+        button->click(); // clicked() runs its guarded action
+        return true;
+    }
+    if (QPushButton* button = defaultButtons_.value(tabs_->currentWidget()); button && button->isEnabled())
+        button->click(); // clicked() runs its guarded action
+    return true; // without a default button Enter does nothing
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// The event rules the window's handlers rely on and Qt does not give by
+// itself, kept in one place:
+//  - errors end one event only: every handler entered from Qt runs guarded,
+//    and an ActionError opens the error box instead of unwinding through Qt;
+//  - setting a check box from code runs its click action inline (an error
+//    stops the caller too); a user's click runs it as an event;
+//  - setting an edit's text from code runs its change action, as an event of
+//    its own, only when the text differs; keystrokes and spinner steps too;
+//  - selecting a drop-down position from code runs nothing; a user's pick does;
+//  - leaving an edit for another control runs its exit action, before the
+//    click of a button that took the focus;
+//  - Enter clicks the focused button, or else the shown tab's default button;
+//    Ctrl+Tab and Ctrl+Shift+Tab cycle the tabs with wrap-around.
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+using Action = std::function<void()>;
+
+// Shows `message` in the application's error box (title "Talvex Aide", stop
+// icon, OK), with a full stop appended when it has none.
+void ShowErrorBox(QWidget* parent, const QString& message);
+
+// Runs `action`, catching what it throws into the error box.
+void RunGuarded(QWidget* parent, const Action& action);
+
+// Selects the first 20 characters of `edit` (all of a shorter text), caret at
+// the selection's end: the next key typed replaces the entry.
+void SelectFirst20(QLineEdit* edit);
+
+class EventRules : public QObject {
+public:
+    EventRules(QWidget* window, QTabWidget* tabs);
+    ~EventRules() override;
+
+    // A user's click (mouse or Space) on a button or check box.
+    void onClick(QAbstractButton* button, Action action);
+    // A mouse click into an edit.
+    void onClick(QLineEdit* edit, Action action);
+    // A user's pick in a drop-down list.
+    void onPick(QComboBox* list, Action action);
+    // A user's click on a list box line, or a keyboard move of its selection.
+    void onSelect(QListWidget* list, Action action);
+    // Every change of an edit's text: typing, a spinner step, text set by code.
+    void onChange(QLineEdit* edit, Action action);
+    // The focus leaving an edit for another control of the window.
+    void onExit(QLineEdit* edit, Action action);
+
+    // Enter on a non-button control of `page` clicks `button`.
+    void setDefaultButton(QWidget* page, QPushButton* button);
+
+    // Sets the box's state; when it changes, its click action runs inline and
+    // whatever it throws reaches the caller.
+    void setChecked(QCheckBox* box, bool checked);
+    // Sets the edit's text; when it differs, its change action runs guarded,
+    // so an error there is shown and the caller carries on.
+    void setText(QLineEdit* edit, const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool handleKey(QObject* watched, QEvent* event);
+    void guarded(const Action& action);
+
+    QWidget* window_;
+    QTabWidget* tabs_;
+    QHash<QObject*, Action> clickActions_;
+    QHash<QObject*, Action> editClickActions_;
+    QHash<QObject*, Action> exitActions_;
+    QHash<QWidget*, QPushButton*> defaultButtons_;
+};

@@ -1,0 +1,37 @@
+#include "ResultLog.h"
+
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+void SetUpResultLog(QPlainTextEdit* log)
+{
+    log->setReadOnly(true);
+    log->setFocusPolicy(Qt::ClickFocus); // the Tab key passes it by
+    log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    log->setUndoRedoEnabled(false);
+    log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The newest line's highlight must show while another control has the focus.
+    QPalette palette = log->palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    log->setPalette(palette);
+}
+
+void AppendLogLine(QPlainTextEdit* log, const QString& line)
+{
+    QTextDocument* document = log->document();
+    // The text always ends with a line break: the last block is empty and the
+    // new line goes in front of it.
+    const int old = document->characterCount() - 1;
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(line + QLatin1Char('\n'));
+    cursor.setPosition(old);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    log->setTextCursor(cursor);
+    log->ensureCursorVisible();
+}

@@ -1,0 +1,73 @@
+#include "UpDown.h"
+
+#include "EventRules.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    button->setIconSize(QSize(7, 7));
+    return button;
+}
+
+} // namespace
+
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent), up_(makeArrow(this, Qt::UpArrow)), down_(makeArrow(this, Qt::DownArrow))
+{
+    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+}
+
+void UpDown::associate(QLineEdit* edit, int min, int max, EventRules* rules)
+{
+    edit_ = edit;
+    rules_ = rules;
+    min_ = min;
+    max_ = max;
+    bool ok = false;
+    const int typed = edit->text().toInt(&ok);
+    position_ = std::clamp(ok ? typed : min, min, max);
+    edit->installEventFilter(this); // Up and Down keys in the edit step too
+}
+
+void UpDown::stepBy(int delta)
+{
+    if (!edit_ || !isEnabled())
+        return;
+    bool ok = false;
+    const long long typed = edit_->text().trimmed().toLongLong(&ok);
+    const long long from = std::clamp<long long>(ok ? typed : position_, min_, max_);
+    position_ = static_cast<int>(std::clamp<long long>(from + delta, min_, max_));
+    rules_->setText(edit_, QString::number(position_));
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            stepBy(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}

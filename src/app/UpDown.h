@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class EventRules;
+class QLineEdit;
+class QToolButton;
+
+// An up-down spinner attached to an edit: each step writes the new position
+// into the edit (its change action runs), within min..max and never wrapping.
+// It never limits what is typed; a step starts from the edit's number when
+// the text holds one, or else from the last position.
+class UpDown : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UpDown(QWidget* parent = nullptr);
+
+    void associate(QLineEdit* edit, int min, int max, EventRules* rules);
+    int position() const { return position_; }
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
+
+    void stepBy(int delta);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QToolButton* up_;
+    QToolButton* down_;
+    QLineEdit* edit_ = nullptr;
+    EventRules* rules_ = nullptr;
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace talvex {
+
+// Rolls `count` six-sided dice and returns their sum. The window binds this to
+// its own RollDice (which counts the faces); tests bind it to scripted dice.
+using RollDiceFn = std::function<int(int count)>;
+
+// The one source of chance: a 32-bit linear congruential generator. Each die
+// advances the state once; a draw in range n is the high half of state * n.
+class DiceGenerator {
+public:
+    static constexpr std::uint32_t kMultiplier = 134775813u; // 0x08088405
+    static constexpr std::uint32_t kIncrement = 1u;
+
+    explicit DiceGenerator(std::uint32_t seed = 0) : state_(seed) {}
+
+    void seed(std::uint32_t s) { state_ = s; }
+    std::uint32_t state() const { return state_; }
+
+    // A number from 0 to n - 1 (n >= 1).
+    std::uint32_t draw(std::uint32_t n);
+    // A face from 1 to 6.
+    int die() { return static_cast<int>(draw(6)) + 1; }
+
+private:
+    std::uint32_t state_;
+};
+
+// Milliseconds since midnight UTC, the start-up seed.
+std::uint32_t SeedFromClock();
+
+// Every face rolled since start-up; index 0 holds the ones.
+using FaceCounts = std::array<std::int32_t, 6>;
+
+} // namespace talvex

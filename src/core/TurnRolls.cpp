@@ -1,0 +1,22 @@
+#include "TurnRolls.h"
+
+namespace talvex {
+
+Initiative RollInitiative(const RollDiceFn& roll)
+{
+    Initiative result{0, 0};
+    do {
+        result.allies = roll(2);
+        result.axis = roll(2);
+    } while (result.allies == result.axis);
+    return result;
+}
+
+int RollWeatherFlight(const RollDiceFn& roll)
+{
+    const int tens = roll(1);
+    const int units = roll(1);
+    return 10 * tens + units;
+}
+
+} // namespace talvex

@@ -1,0 +1,96 @@
+#include "TestSupport.h"
+
+#include "Dice.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace testsupport {
+
+std::uint32_t SeedFor(const std::vector<int>& faces)
+{
+    for (std::uint64_t seed = 0; seed <= 0xFFFFFFFFull; ++seed) {
+        talvex::DiceGenerator g(static_cast<std::uint32_t>(seed));
+        bool match = true;
+        for (int face : faces) {
+            if (g.die() != face) {
+                match = false;
+                break;
+            }
+        }
+        if (match)
+            return static_cast<std::uint32_t>(seed);
+    }
+    qFatal("no seed gives those dice");
+}
+
+std::unique_ptr<TfMain> OpenWindow()
+{
+    auto window = std::make_unique<TfMain>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window did not become active");
+    return window;
+}
+
+void ShowTab(TfMain* window, const QString& caption)
+{
+    auto* tabs = Find<QTabWidget>(window, "Charts");
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == caption) {
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            return;
+        }
+    }
+    qFatal("no tab %s", qPrintable(caption));
+}
+
+void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+QStringList Lines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+ErrorBoxWatcher::ErrorBoxWatcher()
+{
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        messages << box->text();
+        titles << box->windowTitle();
+        allCritical = allCritical && box->icon() == QMessageBox::Critical;
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer_.start();
+}
+
+ErrorBoxWatcher::~ErrorBoxWatcher()
+{
+    timer_.stop();
+}
+
+} // namespace testsupport

@@ -1,0 +1,64 @@
+#pragma once
+
+// Helpers for driving the real window in tests: a shown, active TfMain with
+// known dice, look-ups by objectName, typing and clicking as a user does, and
+// a watcher that answers the error box.
+
+#include "MainForm.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+// A generator state from which the next dice come up as `faces` (brute force
+// over seeds; keep sequences to about ten dice).
+std::uint32_t SeedFor(const std::vector<int>& faces);
+
+// The window, shown and active, as after start-up.
+std::unique_ptr<TfMain> OpenWindow();
+
+// The control called `name`; fails the test when there is none.
+template <typename T>
+T* Find(QWidget* window, const char* name)
+{
+    T* widget = window->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no control named %s", name);
+    return widget;
+}
+
+// Shows the tab whose caption is `caption` by clicking its tab.
+void ShowTab(TfMain* window, const QString& caption);
+
+// Clicks a button with the mouse (the focus moves on press, the click comes on
+// release).
+void Click(QWidget* widget);
+
+// Replaces an edit's text by typing, as a user selecting all and typing over.
+void TypeInto(QLineEdit* edit, const QString& text);
+
+// The lines of a memo or list, without the trailing empty line.
+QStringList Lines(const QString& text);
+
+// Answers every error box that opens while it lives, recording its message.
+class ErrorBoxWatcher {
+public:
+    ErrorBoxWatcher();
+    ~ErrorBoxWatcher();
+    QStringList messages;
+    QStringList titles;
+    bool allCritical = true;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace testsupport

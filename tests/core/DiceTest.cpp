@@ -1,0 +1,62 @@
+#include "Dice.h"
+#include "DiceStats.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvex;
+
+TEST(DiceGenerator, FirstDiceFromZeroSeed)
+{
+    DiceGenerator g(0);
+    std::vector<int> faces;
+    for (int i = 0; i < 5; ++i)
+        faces.push_back(g.die());
+    EXPECT_EQ(faces, (std::vector<int>{1, 1, 6, 2, 2}));
+}
+
+TEST(DiceGenerator, DrawIsHighHalfOfProduct)
+{
+    DiceGenerator g(0xFFFFFFFFu);
+    // state becomes 0xFFFFFFFF * 134775813 + 1 mod 2^32
+    const std::uint32_t next = 0xFFFFFFFFu * 134775813u + 1u;
+    EXPECT_EQ(g.draw(1000), static_cast<std::uint32_t>((std::uint64_t{next} * 1000) >> 32));
+    EXPECT_EQ(g.state(), next);
+}
+
+TEST(DiceGenerator, SeedIsMillisecondsOfTheDay)
+{
+    EXPECT_LT(SeedFromClock(), 86'400'000u);
+}
+
+TEST(DiceStats, NoRollsYetShowsZeroShares)
+{
+    const auto lines = DiceStatsLines(FaceCounts{});
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "1 : 0 : 0.0%");
+    EXPECT_EQ(lines[6], "Total Rolls : 0");
+}
+
+TEST(DiceStats, TwoDiceThreeAndFive)
+{
+    const auto lines = DiceStatsLines(FaceCounts{0, 0, 1, 0, 1, 0});
+    EXPECT_EQ(lines, (std::vector<std::string>{"1 : 0 : 0.0%", "2 : 0 : 0.0%", "3 : 1 : 50.0%", "4 : 0 : 0.0%",
+                                               "5 : 1 : 50.0%", "6 : 0 : 0.0%", "Total Rolls : 2"}));
+}
+
+TEST(DiceStats, ExactHalvesRoundUp)
+{
+    // 16 dice: 1 one (6.25%), 3 twos (18.75%), 12 sixes (75%).
+    const auto lines = DiceStatsLines(FaceCounts{1, 3, 0, 0, 0, 12}, ",");
+    EXPECT_EQ(lines[0], "1 : 1 : 6,3%");
+    EXPECT_EQ(lines[1], "2 : 3 : 18,8%");
+    EXPECT_EQ(lines[5], "6 : 12 : 75,0%");
+    EXPECT_EQ(lines[6], "Total Rolls : 16");
+}
+
+TEST(DiceStats, NonTiesRoundToNearest)
+{
+    // 1 of 3 is 33.33..%, 2 of 3 is 66.66..%.
+    const auto lines = DiceStatsLines(FaceCounts{1, 2, 0, 0, 0, 0});
+    EXPECT_EQ(lines[0], "1 : 1 : 33.3%");
+    EXPECT_EQ(lines[1], "2 : 2 : 66.7%");
+}

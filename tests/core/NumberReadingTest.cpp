@@ -1,0 +1,82 @@
+#include "ActionError.h"
+#include "FloatOps.h"
+#include "NumberReading.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+using namespace talvex;
+
+namespace {
+
+std::string errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const ActionError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(ReadInteger, AcceptsSignedDecimalsInRange)
+{
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"0", 0}, {"42", 42}, {"-7", -7}, {"+3", 3}, {" 12 ", 12}, {"007", 7},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ReadInteger(text), value) << text;
+}
+
+TEST(ReadInteger, RejectsWithTheTextAsTyped)
+{
+    const char* cases[] = {"", " ", "-", "+", "12a", "1.5", "1e3", "0x10", "2147483648", "-2147483649",
+                           "99999999999999999999", "1 2", "--1", "%s%n"};
+    for (const char* text : cases)
+        EXPECT_EQ(errorOf([&] { ReadInteger(text); }), std::string("'") + text + "' is not a valid integer value")
+            << text;
+}
+
+TEST(ReadReal, AcceptsDecimalsWithTheRegionalSeparator)
+{
+    EXPECT_EQ(ReadReal("12.5"), 12.5L);
+    EXPECT_EQ(ReadReal("-.5"), -0.5L);
+    EXPECT_EQ(ReadReal("3."), 3.0L);
+    EXPECT_EQ(ReadReal("1e3"), 1000.0L);
+    EXPECT_EQ(ReadReal("2,25", ","), 2.25L);
+    EXPECT_EQ(ReadReal("1e-5000"), 0.0L); // underflow passes silently
+}
+
+TEST(ReadReal, RejectsOtherSpellings)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "."}, {".", "."}, {"1.2.3", "."}, {"1,5", "."}, {"1.5", ","}, {"inf", "."}, {"nan", "."},
+        {"0x1p3", "."}, {"1e", "."}, {"e5", "."}, {"1e99999", "."}, {"abc", "."},
+    };
+    for (const auto& [text, sep] : cases)
+        EXPECT_EQ(errorOf([&] { ReadReal(text, sep); }),
+                  std::string("'") + text + "' is not a valid floating point value")
+            << text << " with " << sep;
+}
+
+TEST(FloatOps, FaultsAreReportedByName)
+{
+    EXPECT_EQ(errorOf([] { Divide(1.0L, 0.0L); }), kDivisionByZero);
+    EXPECT_EQ(errorOf([] { Divide(0.0L, 0.0L); }), kInvalidOperation);
+    EXPECT_EQ(errorOf([] { ToSingle(1e39L); }), kFloatOverflow);
+    EXPECT_EQ(errorOf([] { RoundToInt64(1e19L); }), kInvalidOperation);
+    EXPECT_EQ(errorOf([] { RoundToInt64(-9223372036854775808.0L); }), "");
+    EXPECT_EQ(ToSingle(FLT_MAX), FLT_MAX);
+}
+
+TEST(FloatOps, RoundingIsToNearestTiesToEven)
+{
+    EXPECT_EQ(RoundToInt64(2.5L), 2);
+    EXPECT_EQ(RoundToInt64(3.5L), 4);
+    EXPECT_EQ(RoundToInt64(-2.5L), -2);
+    EXPECT_EQ(RoundToInt64(2.500005L), 3);
+}

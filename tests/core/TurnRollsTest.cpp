@@ -1,0 +1,29 @@
+#include "ScriptedDice.h"
+#include "TurnRolls.h"
+
+using namespace talvex;
+using talvex::testing::ScriptedDice;
+
+TEST(Initiative, RerollsTiesInAlliesAxisOrder)
+{
+    // 3+4 against 5+2 ties; then 6+6 against 1+2.
+    ScriptedDice dice({3, 4, 5, 2, 6, 6, 1, 2});
+    const Initiative result = RollInitiative(dice.fn());
+    EXPECT_EQ(result.allies, 12);
+    EXPECT_EQ(result.axis, 3);
+    EXPECT_TRUE(result.alliesWin());
+    EXPECT_EQ(dice.calls, (std::vector<int>{2, 2, 2, 2}));
+}
+
+TEST(Initiative, AxisWinsWhenHigher)
+{
+    ScriptedDice dice({1, 1, 1, 2});
+    EXPECT_FALSE(RollInitiative(dice.fn()).alliesWin());
+}
+
+TEST(WeatherFlight, TensDieFirst)
+{
+    ScriptedDice dice({3, 5});
+    EXPECT_EQ(RollWeatherFlight(dice.fn()), 35);
+    EXPECT_EQ(dice.calls, (std::vector<int>{1, 1}));
+}
