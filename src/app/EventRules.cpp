@@ -69,8 +69,7 @@ void EventRules::onClick(QAbstractButton* button, Action action)
 
 void EventRules::onClick(QLineEdit* edit, Action action)
 {
-    editClickActions_.insert(edit, std::move(action));
-    edit->installEventFilter(this);
+    editClickActions_.insert(edit, std::move(action)); // seen by the application filter
 }
 
 void EventRules::onPick(QComboBox* list, Action action)
@@ -96,8 +95,7 @@ void EventRules::onChange(QLineEdit* edit, Action action)
 
 void EventRules::onExit(QLineEdit* edit, Action action)
 {
-    exitActions_.insert(edit, std::move(action));
-    edit->installEventFilter(this);
+    exitActions_.insert(edit, std::move(action)); // seen by the application filter
 }
 
 void EventRules::setDefaultButton(QWidget* page, QPushButton* button)

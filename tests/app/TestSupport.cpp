@@ -3,6 +3,9 @@
 #include "Dice.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -52,7 +55,15 @@ void ShowTab(TfMain* window, const QString& caption)
 
 void Click(QWidget* widget)
 {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QPoint at = widget->rect().center();
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        // A check box answers clicks on its box and caption only.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        at = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center();
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
 }
 
 void TypeInto(QLineEdit* edit, const QString& text)

@@ -1,8 +1,227 @@
+// The window as a whole: start-up, the Turn tab, the logs, the Stats tab and
+// the keyboard rules, driven like a user with known dice.
 #include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
-class ShellTest : public QObject { Q_OBJECT
+
+using namespace testsupport;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfMain> w;
+    QTabWidget* tabs() { return Find<QTabWidget>(w.get(), "Charts"); }
+    QPlainTextEdit* turnLog() { return Find<QPlainTextEdit>(w.get(), "tTurnResult"); }
+    QPlainTextEdit* miscLog() { return Find<QPlainTextEdit>(w.get(), "tMiscResult"); }
+    QStringList stats() { return Lines(Find<QPlainTextEdit>(w.get(), "memoDiceStats")->toPlainText()); }
+    QString totalLine() { return stats().last(); }
+    void click(const char* name) { Click(Find<QWidget>(w.get(), name)); }
+
 private slots:
-    void opens() { auto w = testsupport::OpenWindow(); QCOMPARE(w->windowTitle(), QString("Talvex Aide v1.30")); }
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        w = OpenWindow();
+    }
+    void cleanup() { w.reset(); }
+
+    void startsOnTheTurnTabWithEverythingEmpty()
+    {
+        QCOMPARE(w->objectName(), QString("fMain"));
+        QCOMPARE(w->windowTitle(), QString("Talvex Aide v1.30"));
+        QCOMPARE(Find<QLabel>(w.get(), "Label26")->text(), QString("Talvex V.3.0 Combat Aide"));
+        QStringList captions, sheets;
+        for (int i = 0; i < tabs()->count(); ++i) {
+            captions << tabs()->tabText(i);
+            sheets << tabs()->widget(i)->objectName();
+        }
+        QCOMPARE(captions, (QStringList{"Turn", "Ground", "Barrage", "Air", "Misc.", "Stats"}));
+        QCOMPARE(sheets,
+                 (QStringList{"TabSheet6", "TabSheet1", "TabSheet2", "TabSheet4", "TabSheet3", "TabSheet5"}));
+        QCOMPARE(tabs()->currentIndex(), 0);
+        QCOMPARE(stats(), QStringList{"Total Rolls : 0"});
+        QVERIFY(turnLog()->toPlainText().isEmpty());
+        QVERIFY(miscLog()->toPlainText().isEmpty());
+        QVERIFY(Find<QCheckBox>(w.get(), "cbTurnShowDice")->isChecked());
+        QVERIFY(Find<QCheckBox>(w.get(), "cbShowDice")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()->tabBar()));
+    }
+
+    void windowIsFixedAndCannotBeMaximised()
+    {
+        QCOMPARE(w->size(), QSize(359, 467));
+        QCOMPARE(w->minimumSize(), QSize(359, 467));
+        QCOMPARE(w->maximumSize(), QSize(359, 467));
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!w->windowIcon().isNull());
+    }
+
+    void diceFromAKnownStateAreCountedOnTheStatsTab()
+    {
+        w->SeedDice(0); // dice 1, 1, 6, 2, 2
+        click("bReinforcements");
+        click("bRoll11to66");
+        QCOMPARE(Lines(turnLog()->toPlainText()),
+                 (QStringList{"> Reinforcement Roll: 2 (dr: 2)", "> Weather/Flight Roll: 62 (dr: 62)"}));
+        QCOMPARE(stats(), (QStringList{"1 : 2 : 50.0%", "2 : 1 : 25.0%", "3 : 0 : 0.0%", "4 : 0 : 0.0%",
+                                       "5 : 0 : 0.0%", "6 : 1 : 25.0%", "Total Rolls : 4"}));
+    }
+
+    void sharesUseTheRegionalDecimalSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        w->SeedDice(SeedFor({3, 5}));
+        click("bReinforcements");
+        QCOMPARE(stats().at(2), QString("3 : 1 : 50,0%"));
+    }
+
+    void initiativeRerollsTiesAndCountsEveryDie_data()
+    {
+        QTest::addColumn<bool>("showDice");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("shown") << true
+                               << QStringList{"> Allies (dr: 12)", "> Axis (dr: 3)", "> Allies win Initiative!"};
+        QTest::newRow("hidden") << false << QStringList{"> Allies win Initiative!"};
+    }
+    void initiativeRerollsTiesAndCountsEveryDie()
+    {
+        QFETCH(bool, showDice);
+        QFETCH(QStringList, lines);
+        if (!showDice)
+            click("cbTurnShowDice");
+        w->SeedDice(SeedFor({3, 4, 5, 2, 6, 6, 1, 2})); // 7 against 7, then 12 against 3
+        click("bInitiative");
+        QCOMPARE(Lines(turnLog()->toPlainText()), lines);
+        QCOMPARE(totalLine(), QString("Total Rolls : 8"));
+    }
+
+    void axisWinsWithTheHigherSum()
+    {
+        w->SeedDice(SeedFor({1, 1, 1, 2}));
+        click("bInitiative");
+        QCOMPARE(Lines(turnLog()->toPlainText()).last(), QString("> Axis win Initiative!"));
+    }
+
+    void weatherAndReinforcementLinesWithoutDice()
+    {
+        click("cbTurnShowDice");
+        w->SeedDice(SeedFor({3, 5, 4, 4}));
+        click("bRoll11to66");
+        click("bReinforcements");
+        QCOMPARE(Lines(turnLog()->toPlainText()),
+                 (QStringList{"> Weather/Flight Roll: 35", "> Reinforcement Roll: 8"}));
+    }
+
+    void newestLineIsHighlightedAndClearTouchesOneLog()
+    {
+        w->SeedDice(SeedFor({3, 5, 4, 4, 2, 2}));
+        click("bRoll11to66");
+        click("bReinforcements");
+        QTextCursor cursor = turnLog()->textCursor();
+        QCOMPARE(cursor.selectedText(), QString("> Reinforcement Roll: 8 (dr: 8)") + QChar(QChar::ParagraphSeparator));
+        QCOMPARE(cursor.position(), turnLog()->document()->characterCount() - 1);
+        QVERIFY(turnLog()->toPlainText().endsWith('\n'));
+
+        const QStringList statsBefore = stats();
+        const QString miscBefore = miscLog()->toPlainText();
+        click("bTurnClearResults");
+        QVERIFY(turnLog()->toPlainText().isEmpty());
+        QCOMPARE(stats(), statsBefore);
+        QCOMPARE(miscLog()->toPlainText(), miscBefore);
+
+        click("bReinforcements");
+        QCOMPARE(turnLog()->toPlainText(), QString("> Reinforcement Roll: 4 (dr: 4)\n"));
+        QCOMPARE(turnLog()->textCursor().selectedText(),
+                 QString("> Reinforcement Roll: 4 (dr: 4)") + QChar(QChar::ParagraphSeparator));
+    }
+
+    void logFollowsTheNewestLine()
+    {
+        for (int i = 0; i < 40; ++i)
+            click("bReinforcements");
+        QScrollBar* bar = turnLog()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(Lines(turnLog()->toPlainText()).size(), 40);
+    }
+
+    void logsAreReadOnlyAndSkippedByTab()
+    {
+        QVERIFY(turnLog()->isReadOnly());
+        QCOMPARE(turnLog()->focusPolicy(), Qt::ClickFocus);
+        QVERIFY(!Find<QPlainTextEdit>(w.get(), "memoDiceStats")->isEnabled());
+        // From "Clear" the Tab key goes to the first roll button, past the log.
+        auto* clear = Find<QPushButton>(w.get(), "bTurnClearResults");
+        clear->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(clear, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("bInitiative"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("bRoll11to66"));
+    }
+
+    void enterRollsInitiativeFromTheTabStripAndCheckBox_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("tab strip") << QString();
+        QTest::newRow("Show Dice") << QString("cbTurnShowDice");
+    }
+    void enterRollsInitiativeFromTheTabStripAndCheckBox()
+    {
+        QFETCH(QString, focus);
+        QWidget* target = focus.isEmpty() ? static_cast<QWidget*>(tabs()->tabBar())
+                                          : Find<QWidget>(w.get(), qPrintable(focus));
+        target->setFocus(Qt::TabFocusReason);
+        w->SeedDice(SeedFor({6, 6, 1, 1}));
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(Lines(turnLog()->toPlainText()).last(), QString("> Allies win Initiative!"));
+        QCOMPARE(totalLine(), QString("Total Rolls : 4"));
+        QVERIFY(Find<QCheckBox>(w.get(), "cbTurnShowDice")->isChecked()); // Enter did not toggle it
+    }
+
+    void enterOnAFocusedButtonClicksThatButton()
+    {
+        auto* weather = Find<QPushButton>(w.get(), "bRoll11to66");
+        weather->setFocus(Qt::TabFocusReason);
+        w->SeedDice(SeedFor({2, 3}));
+        QTest::keyClick(weather, Qt::Key_Enter);
+        QCOMPARE(Lines(turnLog()->toPlainText()), QStringList{"> Weather/Flight Roll: 23 (dr: 23)"});
+    }
+
+    void enterDoesNothingInTheLogOrOnTabsWithoutDefaultButton()
+    {
+        turnLog()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(turnLog(), Qt::Key_Return);
+        QCOMPARE(totalLine(), QString("Total Rolls : 0"));
+        ShowTab(w.get(), "Stats");
+        QTest::keyClick(tabs()->tabBar(), Qt::Key_Return);
+        QCOMPARE(totalLine(), QString("Total Rolls : 0"));
+        QVERIFY(turnLog()->toPlainText().isEmpty());
+    }
+
+    void ctrlTabCyclesTheTabsWithWrapAround()
+    {
+        QWidget* bar = tabs()->tabBar();
+        QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs()->currentIndex(), 1);
+        tabs()->setCurrentIndex(0);
+        QTest::keyClick(bar, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs()->currentIndex(), 5);
+        QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs()->currentIndex(), 0);
+    }
 };
+
 QTEST_MAIN(ShellTest)
 #include "test_shell.moc"

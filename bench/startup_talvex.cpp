@@ -1,0 +1,14 @@
+// Starts the real window, shows it and quits as soon as the event loop runs.
+#include "MainForm.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TfMain window;
+    window.show();
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return QApplication::exec();
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Shared by run.sh and test.sh: installs the Debian packages that are missing,
+# then configures and builds into build/. Sourced, not run.
+
+TALVEX_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, Qt Test, uic and moc
+  qt6-qpa-plugins                             # the xcb and offscreen platforms
+  libgtest-dev libbenchmark-dev               # tests and benchmarks
+  fonts-liberation2                           # a plain sans-serif face with the classic metrics
+)
+
+talvex_install_missing() {
+  local missing=()
+  for pkg in "${TALVEX_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+talvex_build() {
+  local build_dir="$1"; shift
+  cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
+  cmake --build "$build_dir" --parallel
+}

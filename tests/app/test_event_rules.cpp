@@ -1,0 +1,182 @@
+// The event layer on a small window of its own: the error box, check boxes and
+// edits set from code, picks, exit before click, select-on-click and spinners.
+#include "EventRules.h"
+#include "UpDown.h"
+
+#include "ActionError.h"
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+struct Harness {
+    QWidget window;
+    QTabWidget* tabs = new QTabWidget(&window);
+    QWidget* page = new QWidget;
+    QLineEdit* edit = new QLineEdit(page);
+    QLineEdit* other = new QLineEdit(page);
+    QCheckBox* box = new QCheckBox(QStringLiteral("Box"), page);
+    QComboBox* list = new QComboBox(page);
+    QPushButton* button = new QPushButton(QStringLiteral("Go"), page);
+    UpDown* spinner = new UpDown(page);
+    EventRules rules{&window, tabs};
+    QStringList events;
+
+    Harness()
+    {
+        tabs->addTab(page, QStringLiteral("One"));
+        tabs->setGeometry(0, 0, 300, 200);
+        edit->setGeometry(10, 10, 100, 20);
+        other->setGeometry(10, 40, 100, 20);
+        box->setGeometry(10, 70, 100, 20);
+        list->setGeometry(10, 100, 100, 20);
+        button->setGeometry(150, 10, 80, 25);
+        spinner->setGeometry(112, 10, 15, 21);
+        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        window.resize(300, 200);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+} // namespace
+
+class EventRulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorBoxHasTitleStopIconAndOneFullStop()
+    {
+        QWidget parent;
+        ErrorBoxWatcher watcher;
+        RunGuarded(&parent, [] { throw talvex::ActionError("'12a' is not a valid integer value"); });
+        RunGuarded(&parent, [] { throw talvex::ActionError("Ends already."); });
+        QCOMPARE(watcher.messages, (QStringList{"'12a' is not a valid integer value.", "Ends already."}));
+        QCOMPARE(watcher.titles, (QStringList{"Talvex Aide", "Talvex Aide"}));
+        QVERIFY(watcher.allCritical);
+    }
+
+    void checkBoxSetFromCodeRunsItsClickActionInline()
+    {
+        Harness h;
+        h.rules.onClick(h.box, [&] {
+            h.events << "click";
+            throw talvex::ActionError("stop");
+        });
+        bool callerStopped = true;
+        try {
+            h.rules.setChecked(h.box, true);
+            callerStopped = false;
+        } catch (const talvex::ActionError&) {
+        }
+        QVERIFY(callerStopped);
+        QVERIFY(h.box->isChecked());
+        h.rules.setChecked(h.box, true); // no change, no action
+        QCOMPARE(h.events, QStringList{"click"});
+
+        ErrorBoxWatcher watcher; // a user's click ends in the error box
+        Click(h.box);
+        QCOMPARE(h.events, (QStringList{"click", "click"}));
+        QCOMPARE(watcher.messages, QStringList{"stop."});
+    }
+
+    void editSetFromCodeRunsItsChangeActionAsItsOwnEvent()
+    {
+        Harness h;
+        h.rules.onChange(h.edit, [&] {
+            h.events << "change " + h.edit->text();
+            throw talvex::ActionError("bad");
+        });
+        ErrorBoxWatcher watcher;
+        h.rules.setText(h.edit, "5");
+        h.events << "caller carried on";
+        h.rules.setText(h.edit, "5"); // same text: nothing runs
+        QTest::keyClicks(h.edit, "1");
+        QCOMPARE(h.events, (QStringList{"change 5", "caller carried on", "change 51"}));
+        QCOMPARE(watcher.messages, (QStringList{"bad.", "bad."}));
+    }
+
+    void onlyAUsersPickRunsTheListAction()
+    {
+        Harness h;
+        h.rules.onPick(h.list, [&] { h.events << "pick " + h.list->currentText(); });
+        h.list->setCurrentIndex(1);
+        QVERIFY(h.events.isEmpty());
+        h.list->setFocus();
+        QTest::keyClick(h.list, Qt::Key_Up);
+        QCOMPARE(h.events, QStringList{"pick a"});
+    }
+
+    void leavingAnEditRunsItsExitBeforeTheButtonsClick()
+    {
+        Harness h;
+        h.rules.onExit(h.edit, [&] { h.events << "exit"; });
+        h.rules.onClick(h.button, [&] { h.events << "click"; });
+        h.edit->setFocus(Qt::TabFocusReason);
+        Click(h.button);
+        QCOMPARE(h.events, (QStringList{"exit", "click"}));
+        h.window.clearFocus();
+        h.edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(h.edit, Qt::Key_Tab);
+        QCOMPARE(h.events, (QStringList{"exit", "click", "exit"}));
+    }
+
+    void clickIntoAnEditSelectsItsFirstTwentyCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("short") << "12.5" << "12.5";
+        QTest::newRow("long") << "1234567890123456789012345" << "12345678901234567890";
+    }
+    void clickIntoAnEditSelectsItsFirstTwentyCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        Harness h;
+        h.rules.onClick(h.edit, [&] { SelectFirst20(h.edit); });
+        h.edit->setText(text);
+        for (int i = 0; i < 2; ++i) { // every click, not only the first
+            QTest::mouseClick(h.edit, Qt::LeftButton, {}, QPoint(5, 10));
+            QCOMPARE(h.edit->selectedText(), selected);
+            QCOMPARE(h.edit->cursorPosition(), selected.size());
+        }
+    }
+
+    void spinnerStepsWithinItsRangeAndNeverLimitsTyping()
+    {
+        Harness h;
+        h.rules.onChange(h.edit, [&] { h.events << h.edit->text(); });
+        h.edit->setText("3");
+        h.events.clear();
+        h.spinner->associate(h.edit, -1, 4, &h.rules);
+        h.spinner->stepBy(1);
+        h.spinner->stepBy(1);
+        h.spinner->stepBy(1); // held at 4, no wrap, no change
+        QCOMPARE(h.events, (QStringList{"4"}));
+        QCOMPARE(h.edit->text(), QString("4"));
+        h.spinner->stepBy(1);
+        QCOMPARE(h.edit->text(), QString("4"));
+
+        TypeInto(h.edit, "99"); // typing is not limited
+        QCOMPARE(h.edit->text(), QString("99"));
+        h.spinner->stepBy(-1); // a step starts from the typed number, held in range
+        QCOMPARE(h.edit->text(), QString("3"));
+        QTest::keyClick(h.edit, Qt::Key_Down);
+        QTest::keyClick(h.edit, Qt::Key_Down);
+        QTest::keyClick(h.edit, Qt::Key_Down);
+        QTest::keyClick(h.edit, Qt::Key_Down);
+        QTest::keyClick(h.edit, Qt::Key_Down);
+        QCOMPARE(h.edit->text(), QString("-1"));
+    }
+};
+
+QTEST_MAIN(EventRulesTest)
+#include "test_event_rules.moc"
