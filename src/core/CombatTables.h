@@ -1,0 +1,8 @@
+#pragma once
+
+// The rule tables, constant for the whole run, and the column look-up they
+// share: the ground combat tables and the three barrage tables.
+
+#include "BarrageTables.h"
+#include "ColumnIndex.h"
+#include "GroundTables.h"
