@@ -1,0 +1,186 @@
+#include "BarrageResolver.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex {
+namespace {
+
+constexpr const char* kNoEffect = "no effect";
+constexpr const char* kDG = "DG";
+constexpr const char* kLoseOneStep = "Lose 1 Step, DG";
+
+// The threshold of an unshifted column for the column field; column 0 (points
+// below the first threshold) has none and shows as 0.
+int shownThreshold(const BarrageTable& table, int column)
+{
+    return column >= 1 ? table.threshold(column) : 0;
+}
+
+std::string columnPair(const BarrageTable& table, int unshifted, int finalColumn)
+{
+    return std::to_string(shownThreshold(table, unshifted)) + "/" + std::to_string(table.threshold(finalColumn));
+}
+
+// A shifted column held within the table: below 1 is 1, above the last the last.
+int heldColumn(const BarrageTable& table, int column)
+{
+    return std::clamp(column, 1, table.columnCount());
+}
+
+} // namespace
+
+int UnitBarrageShift(const UnitBarrageInputs& in)
+{
+    int shift = in.re - 1; // "1 or less" -1 ... "6.1 +" +4
+    if (in.hedgehog == barrage::kHedgehogOneOrTwo || in.hedgehog == barrage::kHedgehogThreeOrFour)
+        shift -= 1;
+    if (in.strategicMove)
+        shift += 3;
+    if (!in.spotter)
+        shift -= 2;
+    if (in.terrain == barrage::kClose || in.terrain == barrage::kVeryClose)
+        shift -= 1;
+    else if (in.terrain == barrage::kExtrClose)
+        shift -= 2;
+    if (in.attacker == barrage::kAirShort)
+        shift += 1;
+    else if (in.attacker == barrage::kAirLong)
+        shift -= 1;
+    return shift;
+}
+
+int WeakenShipAtGroundUnit(int code)
+{
+    static constexpr std::array<int, 7> kWeaker{0, 1, 1, 1, 3, 4, 5};
+    return kWeaker.at(static_cast<std::size_t>(code));
+}
+
+std::string UnitBarrageResultText(int code, int kicker, const UnitBarrageInputs& in)
+{
+    switch (code) {
+    case 0:
+        return kNoEffect;
+    case 1:
+        return kDG;
+    case 2: {
+        const bool spotted = in.spotter && (in.hedgehog == barrage::kHedgehogNone || in.hedgehog == barrage::kHedgehogOneOrTwo);
+        return kicker >= 4 && (in.target == barrage::kTargetShip || spotted) ? kLoseOneStep : kDG;
+    }
+    case 3:
+        return kicker >= 4 ? kLoseOneStep : kDG;
+    case 4:
+        return kLoseOneStep;
+    case 5:
+        return "Lose 2 Steps, DG";
+    default:
+        return "Lose 3 Steps, DG";
+    }
+}
+
+BarrageOutcome ResolveUnitBarrage(int barrageDR, int kicker, long double points, const UnitBarrageInputs& in)
+{
+    const BarrageTable& table = UnitBarrage;
+    const int unshifted = table.column(points);
+    const int finalColumn = heldColumn(table, unshifted + UnitBarrageShift(in));
+    int code = table.result(barrageDR, finalColumn);
+    if (in.attacker == barrage::kShip && in.target == barrage::kTargetGroundUnit)
+        code = WeakenShipAtGroundUnit(code);
+
+    BarrageOutcome out;
+    out.result = UnitBarrageResultText(code, kicker, in);
+    out.adverse = code != 0;
+    out.columns = columnPair(table, unshifted, finalColumn);
+    out.dice = std::to_string(barrageDR) + "/" + std::to_string(kicker);
+    return out;
+}
+
+int SupplyBarrageShift(const SupplyBarrageInputs& in)
+{
+    int shift = in.supplyPoints; // 0, +1, +2
+    if (in.hedgehog)
+        shift -= 1;
+    if (in.terrain == barrage::kClose || in.terrain == barrage::kVeryClose)
+        shift -= 2;
+    else if (in.terrain == barrage::kExtrClose)
+        shift -= 3;
+    return shift;
+}
+
+BarrageOutcome ResolveSupplyBarrage(int roll, long double points, const SupplyBarrageInputs& in)
+{
+    const BarrageTable& table = SupplyBarrage;
+    const int unshifted = table.column(points);
+    const int finalColumn = heldColumn(table, unshifted + SupplyBarrageShift(in));
+    const int percent = table.result(roll, finalColumn);
+
+    BarrageOutcome out;
+    out.adverse = percent != 0;
+    out.result = percent != 0 ? std::to_string(percent) + "%" : kNoEffect;
+    out.columns = columnPair(table, unshifted, finalColumn);
+    out.dice = std::to_string(roll);
+    return out;
+}
+
+std::string FacilityResultText(std::int32_t flags, FacilityKind facility)
+{
+    struct Reading {
+        FacilityBit bit;
+        const char* text;
+    };
+    // Each kind's applicable bits in the order they are tried.
+    static constexpr std::array<Reading, 3> kAirBase{
+        {{kFacilityAirBase, "AB"}, {kFacilityOneHit, "1 Hit & AB"}, {kFacilityTwoHits, "2 Hits & AB"}}};
+    static constexpr std::array<Reading, 2> kPort{{{kFacilityOneHit, "1 Hit"}, {kFacilityTwoHits, "2 Hits"}}};
+    static constexpr std::array<Reading, 1> kRailroad{{{kFacilityInterdicted, "Interdicted"}}};
+
+    std::span<const Reading> readings;
+    switch (facility) {
+    case FacilityKind::AirBase:
+        readings = kAirBase;
+        break;
+    case FacilityKind::Port:
+        readings = kPort;
+        break;
+    default:
+        readings = kRailroad;
+        break;
+    }
+    for (const Reading& r : readings) {
+        if (flags & r.bit)
+            return r.text;
+    }
+    return {};
+}
+
+BarrageOutcome ResolveFacilityBarrage(int roll, long double points, FacilityKind facility)
+{
+    const BarrageTable& table = FacilityBarrage;
+    const int column = table.column(points);
+
+    BarrageOutcome out;
+    out.result = kNoEffect;
+    out.adverse = false;
+    out.dice = std::to_string(roll);
+    if (column < 1) {
+        // Below the first column nothing is hit, and there is no threshold to show.
+        out.columns = "0";
+        return out;
+    }
+    out.columns = std::to_string(table.threshold(column));
+    if (std::string text = FacilityResultText(table.result(roll, column), facility); !text.empty()) {
+        out.result = std::move(text);
+        out.adverse = true;
+    }
+    return out;
+}
+
+std::string ColumnListLine(const BarrageTable& table, int k)
+{
+    std::string line(table.label(k));
+    if (line.size() < 10)
+        line.append(10 - line.size(), ' ');
+    return line + std::to_string(table.cost(k)) + "T";
+}
+
+} // namespace talvex

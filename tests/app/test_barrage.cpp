@@ -1,0 +1,696 @@
+// The Barrage tab driven as a user drives it: picks, clicks, keys, known dice.
+#include "TestSupport.h"
+
+#include "SystemColors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include <numeric>
+
+using namespace testsupport;
+
+namespace {
+
+// The tab's controls in one place.
+struct BarrageTab {
+    std::unique_ptr<TfMain> window;
+    QWidget* page;
+    QComboBox* attType;
+    QComboBox* defType;
+    QLineEdit* points;
+    QComboBox* re;
+    QComboBox* terrain;
+    QComboBox* hog;
+    QCheckBox* stratMode;
+    QCheckBox* spotter;
+    QComboBox* supplyPoints;
+    QCheckBox* supplyHog;
+    QComboBox* supplyTerrain;
+    QComboBox* facility;
+    QListWidget* columns;
+    QPushButton* resolve;
+    QPushButton* reset;
+    QLabel* result;
+    QLabel* column;
+    QLabel* dice;
+    QWidget* unitPanel;
+    QWidget* shipPanel;
+    QWidget* supplyPanel;
+    QWidget* facilityPanel;
+
+    int diceCounted() const
+    {
+        return std::accumulate(window->DieFaceCounts.begin(), window->DieFaceCounts.end(), 0);
+    }
+    QColor resultColour() const { return result->palette().color(QPalette::Window); }
+    QStringList listLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < columns->count(); ++i)
+            lines << columns->item(i)->text();
+        return lines;
+    }
+    // The three result fields as one string, to compare before and after.
+    QString fields() const { return result->text() + " | " + column->text() + " | " + dice->text(); }
+};
+
+BarrageTab OpenBarrageTab()
+{
+    BarrageTab t;
+    t.window = OpenWindow();
+    ShowTab(t.window.get(), QStringLiteral("Barrage"));
+    TfMain* w = t.window.get();
+    t.page = Find<QWidget>(w, "TabSheet2");
+    t.attType = Find<QComboBox>(w, "cbAttType");
+    t.defType = Find<QComboBox>(w, "cbDefType");
+    t.points = Find<QLineEdit>(w, "tBarragePoints");
+    t.re = Find<QComboBox>(w, "cbDefRE");
+    t.terrain = Find<QComboBox>(w, "cbDefTerrain");
+    t.hog = Find<QComboBox>(w, "cbDefHog");
+    t.stratMode = Find<QCheckBox>(w, "cbDefStratMode");
+    t.spotter = Find<QCheckBox>(w, "cbSpotter");
+    t.supplyPoints = Find<QComboBox>(w, "cbDefSupplyPoints");
+    t.supplyHog = Find<QCheckBox>(w, "cbSupplyHog");
+    t.supplyTerrain = Find<QComboBox>(w, "cbSupplyTerrain");
+    t.facility = Find<QComboBox>(w, "cbFacility");
+    t.columns = Find<QListWidget>(w, "lbColumns");
+    t.resolve = Find<QPushButton>(w, "bResolveBarrage");
+    t.reset = Find<QPushButton>(w, "bResetBarrage");
+    t.result = Find<QLabel>(w, "tUBDefenderResult");
+    t.column = Find<QLabel>(w, "tUBColumn");
+    t.dice = Find<QLabel>(w, "tBarrageDR");
+    t.unitPanel = Find<QWidget>(w, "pnlUnitBarrage");
+    t.shipPanel = Find<QWidget>(w, "pnlShipBarrage");
+    t.supplyPanel = Find<QWidget>(w, "pnlSupplyBarrage");
+    t.facilityPanel = Find<QWidget>(w, "pnlInstallationBarrage");
+    return t;
+}
+
+// Picks an item with the keyboard: focus the list, then Home and Down steps.
+void PickWithKeys(QComboBox* list, int index)
+{
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+// Picks an item with the mouse: open the drop-down, move onto the item, click.
+void PickWithMouse(QComboBox* list, int index)
+{
+    Click(list);
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
+    QTest::mouseMove(view->viewport(), at + QPoint(0, 12));
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(list->currentIndex(), index);
+}
+
+// Clicks a check box on its box (the caption stands left of it).
+void ClickBox(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+}
+
+void SetBox(QCheckBox* box, bool checked)
+{
+    if (box->isChecked() != checked)
+        ClickBox(box);
+    QCOMPARE(box->isChecked(), checked);
+}
+
+// Clicks line `row` of the column list.
+void ClickLine(QListWidget* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+const QStringList kUnitLines{"1 or less 1T", "2         1T", "3-4       2T", "5-7       2T",
+                             "8-11      2T", "12-16     3T", "17-24     3T", "25-40     4T",
+                             "41-68     5T", "69-116    8T", "117+      10T"};
+const QStringList kSupplyLines{"1         1T", "2-4       1T", "5-8       1T", "9-12      2T",
+                               "13-24     3T", "25-48     4T", "49-62     6T", "63+       8T"};
+const QStringList kFacilityLines{"1-4       1T", "5-10      1T", "11-20     2T",
+                                 "21-40     4T", "41-80     6T", "81+       8T"};
+
+// One barrage against a ground unit or ship, set up through the controls.
+struct UnitCase {
+    const char* name;
+    std::vector<int> faces; // Barrage DR (two dice), then the kicker
+    int attacker;
+    int target;
+    int re;
+    int terrain;
+    int hog;
+    bool stratMode;
+    bool spotter;
+    const char* points;
+    const char* result;
+    bool red;
+    const char* columns;
+    const char* dice;
+};
+
+// Attacker: 0 Artillery, 1 Ship, 2 Air/Short, 4 Air/Long. Target: 0 Ground Unit, 1 Ship.
+const UnitCase kUnitCases[] = {
+    {"reset, DR 8", {4, 4, 3}, 0, 0, 1, 0, 0, false, true, "8", "DG", true, "8/8", "8/3"},
+    {"reset, DR 7", {3, 4, 6}, 0, 0, 1, 0, 0, false, true, "8", "no effect", false, "8/8", "7/6"},
+    {"8.5 stays in column 5", {4, 4, 1}, 0, 0, 1, 0, 0, false, true, "8.5", "DG", true, "8/8", "8/1"},
+    {"7.9 is column 4", {4, 4, 1}, 0, 0, 1, 0, 0, false, true, "7.9", "no effect", false, "5/5", "8/1"},
+    {"strategic move, kicker 4", {4, 5, 4}, 0, 0, 1, 0, 0, true, true, "8", "Lose 1 Step, DG", true, "8/25", "9/4"},
+    {"strategic move, kicker 3", {4, 5, 3}, 0, 0, 1, 0, 0, true, true, "8", "DG", true, "8/25", "9/3"},
+    {"RE 1 or less", {4, 4, 1}, 0, 0, 0, 0, 0, false, true, "8", "no effect", false, "8/5", "8/1"},
+    {"close terrain", {4, 4, 1}, 0, 0, 1, 1, 0, false, true, "8", "no effect", false, "8/5", "8/1"},
+    {"held at column 1", {6, 6, 1}, 0, 0, 1, 3, 0, false, false, "1", "DG", true, "1/1", "12/1"},
+    {"held at column 11", {6, 6, 1}, 0, 0, 5, 0, 0, false, true, "500", "Lose 3 Steps, DG", true, "117/117", "12/1"},
+    {"code 2, hedgehog 1 or 2, spotter", {4, 4, 4}, 0, 0, 1, 0, 1, false, true, "25", "Lose 1 Step, DG", true,
+     "25/17", "8/4"},
+    {"code 2, hedgehog 3 or 4", {4, 4, 4}, 0, 0, 1, 0, 2, false, true, "25", "DG", true, "25/17", "8/4"},
+    {"code 2, kicker 3", {4, 4, 3}, 0, 0, 1, 0, 0, false, true, "17", "DG", true, "17/17", "8/3"},
+    {"code 2, no spotter", {4, 4, 6}, 0, 0, 1, 0, 0, false, false, "41", "DG", true, "41/17", "8/6"},
+    {"code 2 at a ship, no spotter", {4, 4, 4}, 0, 1, 1, 0, 0, false, false, "41", "Lose 1 Step, DG", true,
+     "41/17", "8/4"},
+    {"ship at ground unit, grid 6", {6, 6, 1}, 1, 0, 5, 0, 0, false, false, "117", "Lose 2 Steps, DG", true,
+     "117/117", "12/1"},
+    {"ship at ground unit, grid 2", {1, 3, 6}, 1, 0, 5, 0, 0, false, false, "117", "DG", true, "117/117", "4/6"},
+    {"ship at ship keeps the grid", {6, 6, 1}, 1, 1, 1, 0, 0, false, false, "117", "Lose 2 Steps, DG", true,
+     "117/41", "12/1"},
+    {"air short range", {3, 4, 1}, 2, 0, 1, 0, 0, false, true, "8", "DG", true, "8/12", "7/1"},
+    {"air long range", {4, 4, 1}, 4, 0, 1, 0, 0, false, true, "8", "no effect", false, "8/5", "8/1"},
+    {"below the first threshold", {6, 6, 1}, 0, 0, 1, 0, 0, false, true, "0.5", "DG", true, "0/1", "12/1"},
+    {"negative points", {6, 6, 1}, 0, 0, 1, 0, 0, false, true, "-7", "DG", true, "0/1", "12/1"},
+    {"huge points", {1, 1, 1}, 0, 0, 1, 0, 0, false, true, "1e300", "DG", true, "117/117", "2/1"},
+};
+
+struct SupplyCase {
+    const char* name;
+    int roll;
+    int supplyPoints;
+    int terrain;
+    bool hog;
+    const char* points;
+    const char* result;
+    bool red;
+    const char* columns;
+};
+
+const SupplyCase kSupplyCases[] = {
+    {"15+ in the open", 6, 2, 0, false, "13", "30%", true, "13/49"},
+    {"extr. close with hedgehog", 6, 2, 3, true, "13", "10%", true, "13/5"},
+    {"no effect", 1, 2, 3, true, "13", "no effect", false, "13/5"},
+    {"5 to 14.9 in close", 4, 1, 1, false, "9", "5%", true, "9/5"},
+    {"very close", 5, 0, 2, false, "25", "10%", true, "25/9"},
+    {"held at column 8", 2, 2, 0, false, "63", "15%", true, "63/63"},
+    {"below the first threshold", 6, 0, 0, false, "0.25", "5%", true, "0/1"},
+};
+
+struct FacilityCase {
+    const char* name;
+    int roll;
+    int facility; // 0 Air Base, 1 Port, 2 Railroad
+    const char* points;
+    const char* result;
+    bool red;
+    const char* columns;
+};
+
+const FacilityCase kFacilityCases[] = {
+    {"air base, 20", 6, 0, "11", "1 Hit & AB", true, "11"},
+    {"air base, 2", 3, 0, "11", "AB", true, "11"},
+    {"air base, 1", 1, 0, "11", "no effect", false, "11"},
+    {"air base, 24", 5, 0, "21", "2 Hits & AB", true, "21"},
+    {"railroad, 20", 6, 2, "11", "Interdicted", true, "11"},
+    {"railroad, 2", 3, 2, "11", "no effect", false, "11"},
+    {"port, 6", 1, 1, "81", "1 Hit", true, "81"},
+    {"port, 24", 5, 1, "21", "2 Hits", true, "21"},
+    {"below one point", 6, 0, "0.5", "no effect", false, "0"},
+};
+
+} // namespace
+
+class BarrageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void startsWithTheResetDefaults();
+    void layoutTextsAndHints();
+    void unitBarrage_data();
+    void unitBarrage();
+    void supplyBarrage_data();
+    void supplyBarrage();
+    void facilityBarrage_data();
+    void facilityBarrage();
+    void columnListFollowsTheTargetType();
+    void pickingALineSetsItsThreshold();
+    void attackerTypeSetsTheSpotter();
+    void targetTypeNeutralisesOnlyTheUnitModifiers();
+    void resetRestoresEveryDefault();
+    void unreadablePointsStopAfterTheDice();
+    void everyTargetResolvesByMouseAndByKeyboard();
+    void clickIntoPointsSelectsTwentyCharacters();
+};
+
+void BarrageTest::startsWithTheResetDefaults()
+{
+    BarrageTab t = OpenBarrageTab();
+    QCOMPARE(t.attType->currentText(), QString("Artillery"));
+    QCOMPARE(t.defType->currentText(), QString("Ground Unit"));
+    QCOMPARE(t.points->text(), QString("8"));
+    QVERIFY(t.unitPanel->isVisible());
+    QVERIFY(!t.shipPanel->isVisible());
+    QVERIFY(!t.supplyPanel->isVisible());
+    QVERIFY(!t.facilityPanel->isVisible());
+    QCOMPARE(t.re->currentText(), QString("1.1 to 3"));
+    QCOMPARE(t.terrain->currentText(), QString("Open"));
+    QCOMPARE(t.hog->currentText(), QString("None"));
+    QVERIFY(!t.stratMode->isChecked());
+    QVERIFY(t.spotter->isChecked() && t.spotter->isEnabled());
+    QCOMPARE(t.supplyPoints->currentText(), QString("0 to 5 Points"));
+    QCOMPARE(t.supplyTerrain->currentText(), QString("Open"));
+    QVERIFY(!t.supplyHog->isChecked());
+    QCOMPARE(t.facility->currentText(), QString("Air Base"));
+    QCOMPARE(t.listLines(), kUnitLines);
+    QVERIFY(t.columns->selectedItems().isEmpty());
+    QCOMPARE(t.fields(), QString(" |  | "));
+    QCOMPARE(t.resultColour(), clInfoBk());
+    QCOMPARE(t.diceCounted(), 0);
+}
+
+void BarrageTest::layoutTextsAndHints()
+{
+    BarrageTab t = OpenBarrageTab();
+    QCOMPARE(t.attType->toolTip(), QString("Attacker Unit Type"));
+    QCOMPARE(t.defType->toolTip(), QString("Target Type"));
+    QCOMPARE(t.supplyTerrain->toolTip(), QString("Defender's Terrain"));
+    QCOMPARE(t.dice->toolTip(), QString("Actual Dice Rolls"));
+    QCOMPARE(t.attType->count(), 5);
+    QCOMPARE(t.attType->itemText(4), QString("Air / Long Range (opt.)"));
+    QCOMPARE(t.re->itemText(5), QString("6.1 +"));
+    QCOMPARE(t.supplyPoints->itemText(1), QString("5 to 14.9 Points"));
+    QCOMPARE(t.facility->itemText(2), QString("Railroad"));
+    QVERIFY(t.resolve->isDefault());
+
+    // The label over the supply points shows one ampersand.
+    bool supplyLabel = false;
+    for (QLabel* label : t.supplyPanel->findChildren<QLabel*>())
+        supplyLabel = supplyLabel || label->text() == QString("Supply & Transport Points:");
+    QVERIFY(supplyLabel);
+    auto* ship = qobject_cast<QLabel*>(t.shipPanel);
+    QVERIFY(ship);
+    QCOMPARE(ship->text(), QString("No Modifiers"));
+    QCOMPARE(ship->alignment(), Qt::AlignCenter);
+
+    // Captions left of their boxes.
+    for (QCheckBox* box : {t.stratMode, t.spotter, t.supplyHog})
+        QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+
+    // The monospace list with 16-pixel lines, all lines in view.
+    QVERIFY(QFontInfo(t.columns->font()).fixedPitch());
+    QCOMPARE(t.columns->font().pixelSize(), 13);
+    QCOMPARE(t.columns->visualItemRect(t.columns->item(0)).height(), 16);
+    QVERIFY(t.columns->viewport()->rect().contains(t.columns->visualItemRect(t.columns->item(10))));
+
+    // Every modifier panel fills the sunken frame, one on top of the other.
+    for (QWidget* panel : {t.shipPanel, t.supplyPanel, t.facilityPanel})
+        QCOMPARE(panel->geometry(), t.unitPanel->geometry());
+    // Buttons: resolve above reset; the result panel beside them on the right.
+    QVERIFY(t.resolve->geometry().bottom() < t.reset->geometry().top());
+    QVERIFY(t.result->mapTo(t.page, QPoint(0, 0)).x() > t.resolve->geometry().right());
+}
+
+void BarrageTest::unitBarrage_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(kUnitCases)); ++i)
+        QTest::newRow(kUnitCases[i].name) << i;
+}
+
+void BarrageTest::unitBarrage()
+{
+    QFETCH(int, row);
+    const UnitCase& c = kUnitCases[row];
+    BarrageTab t = OpenBarrageTab();
+
+    PickWithKeys(t.attType, c.attacker);
+    if (c.target != 0)
+        PickWithKeys(t.defType, c.target);
+    if (c.target == 0) { // the unit panel is shown only for ground units
+        PickWithKeys(t.re, c.re);
+        PickWithKeys(t.terrain, c.terrain);
+        PickWithKeys(t.hog, c.hog);
+        SetBox(t.stratMode, c.stratMode);
+    }
+    if (t.spotter->isEnabled())
+        SetBox(t.spotter, c.spotter);
+    QCOMPARE(t.spotter->isChecked(), c.spotter);
+    TypeInto(t.points, QString::fromLatin1(c.points));
+
+    t.window->SeedDice(SeedFor(c.faces));
+    Click(t.resolve);
+
+    QCOMPARE(t.result->text(), QString::fromLatin1(c.result));
+    QCOMPARE(t.resultColour(), c.red ? kResultRed : kResultGreen);
+    QCOMPARE(t.result->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(t.column->text(), QString::fromLatin1(c.columns));
+    QCOMPARE(t.dice->text(), QString::fromLatin1(c.dice));
+    QCOMPARE(t.diceCounted(), 3);
+}
+
+void BarrageTest::supplyBarrage_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(kSupplyCases)); ++i)
+        QTest::newRow(kSupplyCases[i].name) << i;
+}
+
+void BarrageTest::supplyBarrage()
+{
+    QFETCH(int, row);
+    const SupplyCase& c = kSupplyCases[row];
+    BarrageTab t = OpenBarrageTab();
+
+    PickWithKeys(t.defType, 2);
+    QVERIFY(t.supplyPanel->isVisible());
+    PickWithKeys(t.supplyPoints, c.supplyPoints);
+    PickWithKeys(t.supplyTerrain, c.terrain);
+    SetBox(t.supplyHog, c.hog);
+    TypeInto(t.points, QString::fromLatin1(c.points));
+
+    t.window->SeedDice(SeedFor({c.roll}));
+    Click(t.resolve);
+
+    QCOMPARE(t.result->text(), QString::fromLatin1(c.result));
+    QCOMPARE(t.resultColour(), c.red ? kResultRed : kResultGreen);
+    QCOMPARE(t.column->text(), QString::fromLatin1(c.columns));
+    QCOMPARE(t.dice->text(), QString::number(c.roll));
+    QCOMPARE(t.diceCounted(), 1);
+}
+
+void BarrageTest::facilityBarrage_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(kFacilityCases)); ++i)
+        QTest::newRow(kFacilityCases[i].name) << i;
+}
+
+void BarrageTest::facilityBarrage()
+{
+    QFETCH(int, row);
+    const FacilityCase& c = kFacilityCases[row];
+    BarrageTab t = OpenBarrageTab();
+
+    PickWithKeys(t.defType, 3);
+    QVERIFY(t.facilityPanel->isVisible());
+    PickWithKeys(t.facility, c.facility);
+    TypeInto(t.points, QString::fromLatin1(c.points));
+
+    t.window->SeedDice(SeedFor({c.roll}));
+    Click(t.resolve);
+
+    QCOMPARE(t.result->text(), QString::fromLatin1(c.result));
+    QCOMPARE(t.resultColour(), c.red ? kResultRed : kResultGreen);
+    QCOMPARE(t.column->text(), QString::fromLatin1(c.columns));
+    QCOMPARE(t.dice->text(), QString::number(c.roll));
+    QCOMPARE(t.diceCounted(), 1);
+}
+
+void BarrageTest::columnListFollowsTheTargetType()
+{
+    BarrageTab t = OpenBarrageTab();
+    struct Step {
+        int target;
+        const QStringList* lines;
+        const char* points;
+        QWidget* panel;
+    };
+    const Step steps[] = {
+        {2, &kSupplyLines, "13", t.supplyPanel},
+        {3, &kFacilityLines, "11", t.facilityPanel},
+        {1, &kUnitLines, "8", t.shipPanel},
+        {2, &kSupplyLines, "13", t.supplyPanel},
+        {0, &kUnitLines, "8", t.unitPanel},
+    };
+    for (const Step& s : steps) {
+        ClickLine(t.columns, 0); // a selection the refill must drop
+        PickWithMouse(t.defType, s.target);
+        QCOMPARE(t.listLines(), *s.lines);
+        QVERIFY(t.columns->selectedItems().isEmpty());
+        QCOMPARE(t.points->text(), QString::fromLatin1(s.points));
+        for (QWidget* panel : {t.unitPanel, t.shipPanel, t.supplyPanel, t.facilityPanel})
+            QCOMPARE(panel->isVisible(), panel == s.panel);
+    }
+}
+
+void BarrageTest::pickingALineSetsItsThreshold()
+{
+    BarrageTab t = OpenBarrageTab();
+
+    // A click replaces whatever the field held.
+    TypeInto(t.points, "3.75");
+    ClickLine(t.columns, 7);
+    QCOMPARE(t.points->text(), QString("25"));
+    // Keyboard moves pick too.
+    QTest::keyClick(t.columns, Qt::Key_Down);
+    QCOMPARE(t.points->text(), QString("41"));
+    QTest::keyClick(t.columns, Qt::Key_End);
+    QCOMPARE(t.points->text(), QString("117"));
+    QTest::keyClick(t.columns, Qt::Key_Home);
+    QCOMPARE(t.points->text(), QString("1"));
+
+    // Each table's own thresholds.
+    PickWithKeys(t.defType, 2);
+    ClickLine(t.columns, 4);
+    QCOMPARE(t.points->text(), QString("13"));
+    QTest::keyClick(t.columns, Qt::Key_Up);
+    QCOMPARE(t.points->text(), QString("9"));
+    PickWithKeys(t.defType, 3);
+    ClickLine(t.columns, 5);
+    QCOMPARE(t.points->text(), QString("81"));
+    PickWithKeys(t.defType, 1);
+    ClickLine(t.columns, 9);
+    QCOMPARE(t.points->text(), QString("69"));
+
+    // Tabbing into a freshly filled list marks a line without picking it.
+    PickWithKeys(t.defType, 0);
+    TypeInto(t.points, "7");
+    t.reset->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.reset, Qt::Key_Tab); // lbColumns is next in the tab order
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.columns));
+    QCOMPARE(t.points->text(), QString("7"));
+
+    // The picked points resolve on that column.
+    ClickLine(t.columns, 4);
+    t.window->SeedDice(SeedFor({4, 4, 1}));
+    Click(t.resolve);
+    QCOMPARE(t.column->text(), QString("8/8"));
+}
+
+void BarrageTest::attackerTypeSetsTheSpotter()
+{
+    BarrageTab t = OpenBarrageTab();
+    PickWithKeys(t.defType, 1);
+    TypeInto(t.points, "40");
+    t.window->SeedDice(SeedFor({3, 3, 3}));
+    Click(t.resolve);
+    const QString fields = t.fields();
+
+    PickWithMouse(t.attType, 1); // Ship
+    QVERIFY(!t.spotter->isChecked());
+    QVERIFY(!t.spotter->isEnabled());
+    PickWithMouse(t.attType, 3); // Air / Normal Range
+    QVERIFY(t.spotter->isChecked());
+    QVERIFY(t.spotter->isEnabled());
+
+    ClickBox(t.spotter); // the user's own uncheck ...
+    QVERIFY(!t.spotter->isChecked());
+    PickWithKeys(t.attType, 0); // ... is undone by any non-ship attacker
+    QVERIFY(t.spotter->isChecked() && t.spotter->isEnabled());
+
+    // Nothing else moves.
+    QCOMPARE(t.defType->currentIndex(), 1);
+    QCOMPARE(t.points->text(), QString("40"));
+    QCOMPARE(t.fields(), fields);
+}
+
+void BarrageTest::targetTypeNeutralisesOnlyTheUnitModifiers()
+{
+    BarrageTab t = OpenBarrageTab();
+    PickWithKeys(t.re, 5);
+    PickWithKeys(t.terrain, 3);
+    PickWithKeys(t.hog, 2);
+    SetBox(t.stratMode, true);
+    SetBox(t.spotter, false);
+    PickWithKeys(t.defType, 2);
+    PickWithKeys(t.supplyPoints, 2);
+    PickWithKeys(t.supplyTerrain, 1);
+    SetBox(t.supplyHog, true);
+    PickWithKeys(t.defType, 3);
+    PickWithKeys(t.facility, 2);
+    t.window->SeedDice(SeedFor({6}));
+    Click(t.resolve);
+    const QString fields = t.fields();
+    QCOMPARE(fields, QString("Interdicted | 11 | 6"));
+    TypeInto(t.points, "99");
+
+    PickWithMouse(t.defType, 0);
+    QCOMPARE(t.re->currentText(), QString("1.1 to 3"));
+    QCOMPARE(t.terrain->currentText(), QString("Open"));
+    QCOMPARE(t.hog->currentText(), QString("None"));
+    QVERIFY(!t.stratMode->isChecked());
+    QVERIFY(!t.spotter->isChecked());
+    QCOMPARE(t.supplyPoints->currentIndex(), 2);
+    QCOMPARE(t.supplyTerrain->currentIndex(), 1);
+    QVERIFY(t.supplyHog->isChecked());
+    QCOMPARE(t.facility->currentIndex(), 2);
+    QCOMPARE(t.fields(), fields);
+    QCOMPARE(t.resultColour(), kResultRed);
+    QCOMPARE(t.points->text(), QString("8"));
+    QCOMPARE(t.diceCounted(), 1);
+}
+
+void BarrageTest::resetRestoresEveryDefault()
+{
+    BarrageTab t = OpenBarrageTab();
+    PickWithKeys(t.re, 0);
+    PickWithKeys(t.terrain, 2);
+    PickWithKeys(t.hog, 1);
+    SetBox(t.stratMode, true);
+    PickWithKeys(t.defType, 2);
+    PickWithKeys(t.supplyPoints, 1);
+    PickWithKeys(t.supplyTerrain, 3);
+    SetBox(t.supplyHog, true);
+    PickWithKeys(t.defType, 3);
+    PickWithKeys(t.facility, 1);
+    PickWithKeys(t.attType, 1);
+    ClickLine(t.columns, 2);
+    QCOMPARE(t.points->text(), QString("11"));
+    t.window->SeedDice(SeedFor({5}));
+    Click(t.resolve);
+    QCOMPARE(t.fields(), QString("1 Hit | 11 | 5"));
+
+    Click(t.reset);
+    QCOMPARE(t.attType->currentIndex(), 0);
+    QVERIFY(t.spotter->isChecked() && t.spotter->isEnabled());
+    QCOMPARE(t.defType->currentIndex(), 0);
+    QCOMPARE(t.listLines(), kUnitLines);
+    QVERIFY(t.columns->selectedItems().isEmpty());
+    QCOMPARE(t.points->text(), QString("8"));
+    QVERIFY(t.unitPanel->isVisible());
+    QVERIFY(!t.shipPanel->isVisible() && !t.supplyPanel->isVisible() && !t.facilityPanel->isVisible());
+    QCOMPARE(t.re->currentIndex(), 1);
+    QCOMPARE(t.terrain->currentIndex(), 0);
+    QCOMPARE(t.hog->currentIndex(), 0);
+    QVERIFY(!t.stratMode->isChecked());
+    QCOMPARE(t.supplyPoints->currentIndex(), 0);
+    QCOMPARE(t.supplyTerrain->currentIndex(), 0);
+    QVERIFY(!t.supplyHog->isChecked());
+    QCOMPARE(t.facility->currentIndex(), 0);
+    QCOMPARE(t.fields(), QString(" |  | "));
+    QCOMPARE(t.resultColour(), clInfoBk());
+    QCOMPARE(t.diceCounted(), 1); // the reset rolls nothing
+}
+
+void BarrageTest::unreadablePointsStopAfterTheDice()
+{
+    struct Case {
+        int target;
+        const char* text;
+        int dice;
+    };
+    const Case cases[] = {{0, "abc", 3}, {1, "", 3}, {2, "12a", 1}, {3, "1,5", 1}};
+    for (const Case& c : cases) {
+        BarrageTab t = OpenBarrageTab();
+        if (c.target != 0)
+            PickWithKeys(t.defType, c.target);
+        t.window->SeedDice(SeedFor({6, 6, 6}));
+        Click(t.resolve);
+        const QString fields = t.fields();
+        const QColor colour = t.resultColour();
+        QVERIFY(!fields.startsWith(" |"));
+
+        TypeInto(t.points, QString::fromLatin1(c.text));
+        ErrorBoxWatcher watcher;
+        Click(t.resolve);
+        QCOMPARE(watcher.messages,
+                 QStringList{QString("'%1' is not a valid floating point value.").arg(QString::fromLatin1(c.text))});
+        QCOMPARE(watcher.titles, QStringList{"Talvex Aide"});
+        QVERIFY(watcher.allCritical);
+        QCOMPARE(t.diceCounted(), 2 * c.dice);
+        QCOMPARE(t.fields(), fields);
+        QCOMPARE(t.resultColour(), colour);
+        QCOMPARE(t.points->text(), QString::fromLatin1(c.text));
+    }
+}
+
+void BarrageTest::everyTargetResolvesByMouseAndByKeyboard()
+{
+    struct Case {
+        int target;
+        std::vector<int> faces;
+        const char* points;
+        const char* fields;
+    };
+    const Case cases[] = {
+        {0, {6, 6, 4}, "12", "Lose 1 Step, DG | 12/12 | 12/4"},
+        {1, {6, 5, 2}, "3", "DG | 3/3 | 11/2"},
+        {2, {4}, "2", "5% | 2/2 | 4"},
+        {3, {2}, "81", "1 Hit & AB | 81 | 2"},
+    };
+    for (const Case& c : cases) {
+        // Mouse: pick the type, type the points, click the button.
+        BarrageTab m = OpenBarrageTab();
+        PickWithMouse(m.defType, c.target);
+        TypeInto(m.points, QString::fromLatin1(c.points));
+        m.window->SeedDice(SeedFor(c.faces));
+        Click(m.resolve);
+        QCOMPARE(m.fields(), QString::fromLatin1(c.fields));
+
+        // Keyboard: pick the type, type the points, Enter in the points field.
+        BarrageTab k = OpenBarrageTab();
+        PickWithKeys(k.defType, c.target);
+        TypeInto(k.points, QString::fromLatin1(c.points));
+        k.window->SeedDice(SeedFor(c.faces));
+        QTest::keyClick(k.points, Qt::Key_Return);
+        QCOMPARE(k.fields(), QString::fromLatin1(c.fields));
+        QCOMPARE(k.diceCounted(), int(c.faces.size()));
+    }
+}
+
+void BarrageTest::clickIntoPointsSelectsTwentyCharacters()
+{
+    BarrageTab t = OpenBarrageTab();
+    TypeInto(t.points, "12.5");
+    t.resolve->setFocus();
+    Click(t.points);
+    QCOMPARE(t.points->selectedText(), QString("12.5"));
+    Click(t.points); // every click, not only the first
+    QCOMPARE(t.points->selectedText(), QString("12.5"));
+
+    const QString longText = "1234567890123456789012345";
+    TypeInto(t.points, longText);
+    Click(t.points);
+    QCOMPARE(t.points->selectedText(), longText.left(20));
+    QCOMPARE(t.points->cursorPosition(), 20);
+    QTest::keyClick(t.points, Qt::Key_9);
+    QCOMPARE(t.points->text(), QString("912345"));
+}
+
+QTEST_MAIN(BarrageTest)
+#include "test_barrage.moc"

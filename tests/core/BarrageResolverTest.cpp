@@ -1,0 +1,244 @@
+#include "BarrageResolver.h"
+
+#include <gtest/gtest.h>
+
+using namespace talvex;
+using namespace talvex::barrage;
+
+namespace {
+
+UnitBarrageInputs Defaults() { return {}; } // the tab after a reset
+
+std::string Shown(const BarrageOutcome& o)
+{
+    return o.result + (o.adverse ? " [red] " : " [green] ") + o.columns + " " + o.dice;
+}
+
+} // namespace
+
+TEST(UnitBarrageShift, EachModifierAsInTheShiftTable)
+{
+    struct Case {
+        const char* name;
+        void (*set)(UnitBarrageInputs&);
+        int shift;
+    };
+    const Case cases[] = {
+        {"defaults", [](UnitBarrageInputs&) {}, 0},
+        {"RE 1 or less", [](UnitBarrageInputs& i) { i.re = 0; }, -1},
+        {"RE 3.1 to 4", [](UnitBarrageInputs& i) { i.re = 2; }, +1},
+        {"RE 4.1 to 5", [](UnitBarrageInputs& i) { i.re = 3; }, +2},
+        {"RE 5.1 to 6", [](UnitBarrageInputs& i) { i.re = 4; }, +3},
+        {"RE 6.1 +", [](UnitBarrageInputs& i) { i.re = 5; }, +4},
+        {"hedgehog 1 or 2", [](UnitBarrageInputs& i) { i.hedgehog = kHedgehogOneOrTwo; }, -1},
+        {"hedgehog 3 or 4", [](UnitBarrageInputs& i) { i.hedgehog = kHedgehogThreeOrFour; }, -1},
+        {"strategic move", [](UnitBarrageInputs& i) { i.strategicMove = true; }, +3},
+        {"no spotter", [](UnitBarrageInputs& i) { i.spotter = false; }, -2},
+        {"close", [](UnitBarrageInputs& i) { i.terrain = kClose; }, -1},
+        {"very close", [](UnitBarrageInputs& i) { i.terrain = kVeryClose; }, -1},
+        {"extr. close", [](UnitBarrageInputs& i) { i.terrain = kExtrClose; }, -2},
+        {"air short", [](UnitBarrageInputs& i) { i.attacker = kAirShort; }, +1},
+        {"air normal", [](UnitBarrageInputs& i) { i.attacker = kAirNormal; }, 0},
+        {"air long", [](UnitBarrageInputs& i) { i.attacker = kAirLong; }, -1},
+        {"ship attacker", [](UnitBarrageInputs& i) { i.attacker = kShip; }, 0},
+        {"ship target", [](UnitBarrageInputs& i) { i.target = kTargetShip; }, 0},
+        {"all at once", [](UnitBarrageInputs& i) {
+             i.re = 5; i.hedgehog = kHedgehogOneOrTwo; i.strategicMove = true; i.spotter = false;
+             i.terrain = kExtrClose; i.attacker = kAirLong; }, 4 - 1 + 3 - 2 - 2 - 1},
+    };
+    for (const Case& c : cases) {
+        UnitBarrageInputs in = Defaults();
+        c.set(in);
+        EXPECT_EQ(UnitBarrageShift(in), c.shift) << c.name;
+    }
+}
+
+TEST(UnitBarrage, ResolvesOnTheShiftedHeldColumn)
+{
+    struct Case {
+        const char* name;
+        int dr, kicker;
+        long double points;
+        void (*set)(UnitBarrageInputs&);
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"defaults DR 8", 8, 3, 8, [](UnitBarrageInputs&) {}, "DG [red] 8/8 8/3"},
+        {"defaults DR 7", 7, 6, 8, [](UnitBarrageInputs&) {}, "no effect [green] 8/8 7/6"},
+        {"fraction stays in column", 8, 1, 8.5L, [](UnitBarrageInputs&) {}, "DG [red] 8/8 8/1"},
+        {"just below a threshold", 8, 1, 7.9L, [](UnitBarrageInputs&) {}, "no effect [green] 5/5 8/1"},
+        {"strategic move, kicker 4", 9, 4, 8, [](UnitBarrageInputs& i) { i.strategicMove = true; },
+         "Lose 1 Step, DG [red] 8/25 9/4"},
+        {"strategic move, kicker 3", 9, 3, 8, [](UnitBarrageInputs& i) { i.strategicMove = true; },
+         "DG [red] 8/25 9/3"},
+        {"held at column 1", 12, 1, 1, [](UnitBarrageInputs& i) { i.terrain = kExtrClose; i.spotter = false; },
+         "DG [red] 1/1 12/1"},
+        {"held at column 11", 12, 1, 500, [](UnitBarrageInputs& i) { i.re = 5; },
+         "Lose 3 Steps, DG [red] 117/117 12/1"},
+        {"huge points", 2, 1, 1e300L, [](UnitBarrageInputs&) {}, "DG [red] 117/117 2/1"},
+        {"negative points", 12, 1, -40, [](UnitBarrageInputs&) {}, "DG [red] 0/1 12/1"},
+        {"below column 1", 12, 1, 0.5L, [](UnitBarrageInputs&) {}, "DG [red] 0/1 12/1"},
+        {"below column 1, shifted", 12, 4, 0.5L, [](UnitBarrageInputs& i) { i.re = 3; },
+         "Lose 1 Step, DG [red] 0/2 12/4"},
+        {"air short raises a column", 8, 1, 8, [](UnitBarrageInputs& i) { i.attacker = kAirShort; },
+         "DG [red] 8/12 8/1"},
+    };
+    for (const Case& c : cases) {
+        UnitBarrageInputs in = Defaults();
+        c.set(in);
+        EXPECT_EQ(Shown(ResolveUnitBarrage(c.dr, c.kicker, c.points, in)), c.shown) << c.name;
+    }
+}
+
+TEST(UnitBarrage, CodeTwoNeedsKickerAndShipOrSpotterWithoutHeavyHedgehog)
+{
+    struct Case {
+        int target, kicker, hedgehog;
+        bool spotter;
+        const char* result;
+    };
+    const Case cases[] = {
+        {kTargetGroundUnit, 4, kHedgehogNone, true, "Lose 1 Step, DG"},
+        {kTargetGroundUnit, 6, kHedgehogOneOrTwo, true, "Lose 1 Step, DG"},
+        {kTargetGroundUnit, 3, kHedgehogNone, true, "DG"},
+        {kTargetGroundUnit, 6, kHedgehogThreeOrFour, true, "DG"},
+        {kTargetGroundUnit, 6, kHedgehogNone, false, "DG"},
+        {kTargetShip, 4, kHedgehogNone, false, "Lose 1 Step, DG"},
+        {kTargetShip, 6, kHedgehogThreeOrFour, false, "Lose 1 Step, DG"},
+        {kTargetShip, 3, kHedgehogNone, true, "DG"},
+    };
+    for (const Case& c : cases) {
+        UnitBarrageInputs in = Defaults();
+        in.target = c.target;
+        in.spotter = c.spotter;
+        in.hedgehog = c.hedgehog;
+        EXPECT_EQ(UnitBarrageResultText(2, c.kicker, in), c.result)
+            << "target " << c.target << " kicker " << c.kicker << " hog " << c.hedgehog << " spotter " << c.spotter;
+    }
+    // And through the resolver: 17 points is column 7, where DR 8 reads code 2.
+    UnitBarrageInputs in = Defaults();
+    EXPECT_EQ(ResolveUnitBarrage(8, 4, 17, in).result, "Lose 1 Step, DG");
+    // Without the spotter (-2), 41 points lands on column 7 again: DG for a
+    // ground unit, a lost step for a ship.
+    in.spotter = false;
+    EXPECT_EQ(Shown(ResolveUnitBarrage(8, 6, 41, in)), "DG [red] 41/17 8/6");
+    in.target = kTargetShip;
+    EXPECT_EQ(Shown(ResolveUnitBarrage(8, 6, 41, in)), "Lose 1 Step, DG [red] 41/17 8/6");
+}
+
+TEST(UnitBarrage, CodeThreeNeedsOnlyTheKicker)
+{
+    UnitBarrageInputs in = Defaults();
+    in.spotter = false;
+    in.hedgehog = kHedgehogThreeOrFour;
+    EXPECT_EQ(UnitBarrageResultText(3, 4, in), "Lose 1 Step, DG");
+    EXPECT_EQ(UnitBarrageResultText(3, 3, in), "DG");
+    EXPECT_EQ(UnitBarrageResultText(4, 1, in), "Lose 1 Step, DG");
+    EXPECT_EQ(UnitBarrageResultText(5, 1, in), "Lose 2 Steps, DG");
+    EXPECT_EQ(UnitBarrageResultText(6, 1, in), "Lose 3 Steps, DG");
+    EXPECT_EQ(UnitBarrageResultText(1, 6, in), "DG");
+    EXPECT_EQ(UnitBarrageResultText(0, 6, in), "no effect");
+}
+
+TEST(UnitBarrage, ShipAtGroundUnitWeakensOnce)
+{
+    const int weaker[] = {0, 1, 1, 1, 3, 4, 5};
+    for (int code = 0; code <= 6; ++code)
+        EXPECT_EQ(WeakenShipAtGroundUnit(code), weaker[code]) << code;
+
+    // 117 points with RE "6.1 +" and no spotter: held at column 11; DR 12 reads 6.
+    UnitBarrageInputs in = Defaults();
+    in.attacker = kShip;
+    in.spotter = false;
+    in.re = 5;
+    EXPECT_EQ(Shown(ResolveUnitBarrage(12, 6, 117, in)), "Lose 2 Steps, DG [red] 117/117 12/6");
+    // Grid code 2 (DR 4, column 11) becomes 1: DG whatever the kicker.
+    EXPECT_EQ(ResolveUnitBarrage(4, 6, 117, in).result, "DG");
+    // Grid code 3 (DR 6, column 11) becomes 1 too.
+    EXPECT_EQ(ResolveUnitBarrage(6, 6, 117, in).result, "DG");
+    // A ship at a ship keeps the grid's code.
+    in.target = kTargetShip;
+    EXPECT_EQ(ResolveUnitBarrage(12, 6, 117, in).result, "Lose 3 Steps, DG");
+    EXPECT_EQ(ResolveUnitBarrage(4, 4, 117, in).result, "Lose 1 Step, DG");
+    // Other attackers at a ground unit keep it as well.
+    in.target = kTargetGroundUnit;
+    in.attacker = kArtillery;
+    EXPECT_EQ(ResolveUnitBarrage(12, 6, 117, in).result, "Lose 3 Steps, DG");
+}
+
+TEST(SupplyBarrage, ShiftsAndPercentages)
+{
+    struct Case {
+        const char* name;
+        int roll;
+        long double points;
+        SupplyBarrageInputs in;
+        int shift;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"15+ in the open", 6, 13, {2, kOpen, false}, +2, "30% [red] 13/49 6"},
+        {"extr. close with hedgehog", 6, 13, {2, kExtrClose, true}, -2, "10% [red] 13/5 6"},
+        {"no effect is green", 1, 13, {2, kExtrClose, true}, -2, "no effect [green] 13/5 1"},
+        {"5 to 14.9, close", 4, 9, {1, kClose, false}, -1, "5% [red] 9/5 4"},
+        {"very close", 5, 25, {0, kVeryClose, false}, -2, "10% [red] 25/9 5"},
+        {"held at column 1", 6, 1, {0, kExtrClose, true}, -4, "5% [red] 1/1 6"},
+        {"held at column 8", 2, 63, {2, kOpen, false}, +2, "15% [red] 63/63 2"},
+        {"below column 1", 6, 0.25L, {0, kOpen, false}, 0, "5% [red] 0/1 6"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SupplyBarrageShift(c.in), c.shift) << c.name;
+        EXPECT_EQ(Shown(ResolveSupplyBarrage(c.roll, c.points, c.in)), c.shown) << c.name;
+    }
+}
+
+TEST(FacilityBarrage, FirstApplicableBitDecides)
+{
+    struct Case {
+        int flags;
+        FacilityKind kind;
+        const char* text; // empty: no effect
+    };
+    const Case cases[] = {
+        {1, FacilityKind::AirBase, ""},        {1, FacilityKind::Port, ""},         {1, FacilityKind::Railroad, ""},
+        {2, FacilityKind::AirBase, "AB"},      {2, FacilityKind::Port, ""},         {2, FacilityKind::Railroad, ""},
+        {6, FacilityKind::AirBase, "AB"},      {6, FacilityKind::Port, "1 Hit"},    {6, FacilityKind::Railroad, ""},
+        {20, FacilityKind::AirBase, "1 Hit & AB"}, {20, FacilityKind::Port, "1 Hit"}, {20, FacilityKind::Railroad, "Interdicted"},
+        {24, FacilityKind::AirBase, "2 Hits & AB"}, {24, FacilityKind::Port, "2 Hits"}, {24, FacilityKind::Railroad, "Interdicted"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FacilityResultText(c.flags, c.kind), c.text) << c.flags << " at kind " << static_cast<int>(c.kind);
+}
+
+TEST(FacilityBarrage, ResolvesUnshiftedWithOneColumnNumber)
+{
+    struct Case {
+        int roll;
+        long double points;
+        FacilityKind kind;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {6, 11, FacilityKind::AirBase, "1 Hit & AB [red] 11 6"},
+        {3, 11, FacilityKind::AirBase, "AB [red] 11 3"},
+        {1, 11, FacilityKind::AirBase, "no effect [green] 11 1"},
+        {6, 11, FacilityKind::Railroad, "Interdicted [red] 11 6"},
+        {3, 11, FacilityKind::Railroad, "no effect [green] 11 3"},
+        {5, 21, FacilityKind::Port, "2 Hits [red] 21 5"},
+        {1, 1e300L, FacilityKind::Railroad, "no effect [green] 81 1"},
+        {2, 4.99L, FacilityKind::AirBase, "no effect [green] 1 2"},
+        // Below one point nothing is hit and no threshold is shown.
+        {6, 0.99L, FacilityKind::Railroad, "no effect [green] 0 6"},
+        {6, -5, FacilityKind::AirBase, "no effect [green] 0 6"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Shown(ResolveFacilityBarrage(c.roll, c.points, c.kind)), c.shown) << static_cast<double>(c.points);
+}
+
+TEST(BarrageColumnList, LabelInTenCharactersThenCost)
+{
+    EXPECT_EQ(ColumnListLine(UnitBarrage, 1), "1 or less 1T");
+    EXPECT_EQ(ColumnListLine(UnitBarrage, 11), "117+      10T");
+    EXPECT_EQ(ColumnListLine(SupplyBarrage, 5), "13-24     3T");
+    EXPECT_EQ(ColumnListLine(FacilityBarrage, 6), "81+       8T");
+}
