@@ -48,7 +48,12 @@ void TfMain::setupLogs()
 
 void TfMain::setupStatsTab()
 {
-    stats->Panel19->setFont(UiFont(11));
+    // The counts cannot be focused or edited, but must stay easy to read.
+    QPalette palette = stats->memoDiceStats->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::Base, clBtnFace());
+    stats->memoDiceStats->setPalette(palette);
+    PaintBackground(stats->Panel19, clBtnFace());
 }
 
 void TfMain::UpdateDiceStats()
