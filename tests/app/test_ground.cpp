@@ -1,0 +1,599 @@
+// The Ground tab driven as a user drives it: typing, clicks, keys, known dice.
+#include "TestSupport.h"
+
+#include "SystemColors.h"
+#include "UpDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <numeric>
+#include <optional>
+
+using namespace testsupport;
+
+namespace {
+
+// The tab's controls in one place.
+struct GroundTab {
+    std::unique_ptr<TfMain> window;
+    QLineEdit* attCF;
+    QLineEdit* attAR;
+    QCheckBox* overrun;
+    QLineEdit* defCF;
+    QLineEdit* defAR;
+    QComboBox* terrain;
+    QLineEdit* defHog;
+    QPushButton* resolve;
+    QPushButton* reset;
+    QLabel* surprise;
+    QLabel* attacker;
+    QLabel* defender;
+    QLabel* surpriseDR;
+    QLabel* odds;
+    QLabel* column;
+    QLabel* combatDR;
+    QPlainTextEdit* stats;
+
+    int diceCounted() const
+    {
+        return std::accumulate(window->DieFaceCounts.begin(), window->DieFaceCounts.end(), 0);
+    }
+    QString totalRollsLine() const { return Lines(stats->toPlainText()).last(); }
+    // Every output field, to compare before and after.
+    QString outputs() const
+    {
+        QStringList texts;
+        for (const QLabel* field : {surprise, attacker, defender, surpriseDR, odds, column, combatDR})
+            texts << field->text();
+        return texts.join(QStringLiteral(" | "));
+    }
+    // Types the factors and ratings; a field given no text keeps its own.
+    using Entry = std::optional<QString>;
+    void type(const Entry& aCF, const Entry& dCF, const Entry& aAR = {}, const Entry& dAR = {},
+              const Entry& hog = {})
+    {
+        const std::pair<QLineEdit*, Entry> fields[] = {{attCF, aCF}, {defCF, dCF}, {attAR, aAR}, {defAR, dAR},
+                                                       {defHog, hog}};
+        for (const auto& [edit, text] : fields)
+            if (text)
+                TypeInto(edit, *text);
+    }
+    void setOverrun(bool on)
+    {
+        if (overrun->isChecked() != on)
+            Click(overrun);
+        QCOMPARE(overrun->isChecked(), on);
+    }
+    // Resolves with the next five dice known: surprise pair, shift die, combat pair.
+    void resolveWith(const std::vector<int>& dice)
+    {
+        window->SeedDice(SeedFor(dice));
+        Click(resolve);
+    }
+};
+
+GroundTab OpenGroundTab()
+{
+    GroundTab t;
+    t.window = OpenWindow();
+    ShowTab(t.window.get(), QStringLiteral("Ground"));
+    TfMain* w = t.window.get();
+    t.attCF = Find<QLineEdit>(w, "tAttCF");
+    t.attAR = Find<QLineEdit>(w, "tAttAR");
+    t.overrun = Find<QCheckBox>(w, "cbOverrun");
+    t.defCF = Find<QLineEdit>(w, "tDefCF");
+    t.defAR = Find<QLineEdit>(w, "tDefAR");
+    t.terrain = Find<QComboBox>(w, "cbTerrain");
+    t.defHog = Find<QLineEdit>(w, "tDefHog");
+    t.resolve = Find<QPushButton>(w, "bResolveCombat");
+    t.reset = Find<QPushButton>(w, "bResetGroundCombat");
+    t.surprise = Find<QLabel>(w, "tSurpriseResult");
+    t.attacker = Find<QLabel>(w, "tAttackerResult");
+    t.defender = Find<QLabel>(w, "tDefenderResult");
+    t.surpriseDR = Find<QLabel>(w, "tSurpriseDR");
+    t.odds = Find<QLabel>(w, "tCombatOdds");
+    t.column = Find<QLabel>(w, "tColumn");
+    t.combatDR = Find<QLabel>(w, "tCombatDR");
+    t.stats = Find<QPlainTextEdit>(w, "memoDiceStats");
+    return t;
+}
+
+// Picks a terrain with the keyboard: focus the list, then Home and Down steps.
+void PickTerrain(QComboBox* list, int index)
+{
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+QColor Background(const QLabel* field)
+{
+    return field->palette().color(QPalette::Window);
+}
+
+enum Colour { Green, Red, ScrollBar };
+
+QColor ColourOf(Colour c)
+{
+    switch (c) {
+    case Green: return kResultGreen;
+    case Red: return kResultRed;
+    case ScrollBar: break;
+    }
+    return clScrollBar();
+}
+
+// No surprise (7 with the default ratings), shift die 1, combat roll 7.
+const std::vector<int> kQuietDice{3, 4, 1, 3, 4};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(Colour)
+
+class GroundTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void startUpShowsTheResetDefaults()
+    {
+        GroundTab t = OpenGroundTab();
+        QCOMPARE(t.attCF->text(), QStringLiteral("1"));
+        QCOMPARE(t.defCF->text(), QStringLiteral("1"));
+        QCOMPARE(t.attAR->text(), QStringLiteral("3"));
+        QCOMPARE(t.defAR->text(), QStringLiteral("3"));
+        QCOMPARE(t.defHog->text(), QStringLiteral("0"));
+        QVERIFY(!t.overrun->isChecked());
+        QCOMPARE(t.terrain->currentIndex(), 0);
+        QCOMPARE(t.terrain->currentText(), QStringLiteral("Open"));
+        QCOMPARE(t.outputs(), QStringLiteral(" |  |  |  |  |  | "));
+        for (const QLabel* field : {t.surprise, t.attacker, t.defender}) {
+            QCOMPARE(Background(field), clInfoBk());
+            QVERIFY(field->autoFillBackground());
+            QCOMPARE(field->palette().color(QPalette::WindowText), QColor(Qt::white));
+        }
+        for (const QLabel* field : {t.surpriseDR, t.odds, t.column, t.combatDR})
+            QCOMPARE(field->palette().color(QPalette::WindowText), clWindowText());
+        QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 0"));
+    }
+
+    void controlsCarryTheirItemsHintsAndRanges()
+    {
+        GroundTab t = OpenGroundTab();
+        TfMain* w = t.window.get();
+        QCOMPARE(t.terrain->count(), 4);
+        QStringList items;
+        for (int i = 0; i < t.terrain->count(); ++i)
+            items << t.terrain->itemText(i);
+        QCOMPARE(items, (QStringList{"Open", "Close", "Very Close", "Extr. Close"}));
+        QVERIFY(!t.terrain->isEditable());
+
+        const std::pair<const char*, const char*> hints[] = {
+            {"cbOverrun", "Overrun Attack?"},
+            {"tAttCF", "Modified Attack Factors.  Apply terrain, DG, supply effects to Attack strength."},
+            {"tAttAR", "Attacker's designated Action Rating"},
+            {"tDefCF", "Modified Defense Factors.  Apply terrain, DG, supply effects to Defense strength."},
+            {"tDefAR", "Defender's Best Action Rating"},
+            {"cbTerrain", "Defender's Terrain"},
+            {"tDefHog", "Hedge Hog Level.  (0 is None)"},
+            {"tSurpriseDR", "Actual Dice Rolls"},
+            {"tColumn", "Ordinal Column"},
+            {"tCombatDR", "Actual Dice Rolls"},
+        };
+        for (const auto& [name, hint] : hints)
+            QCOMPARE(Find<QWidget>(w, name)->toolTip(), QString::fromUtf8(hint));
+
+        const std::tuple<const char*, int, int> ranges[] = {{"udAttAR", -10, 10}, {"udDefAR", -10, 10},
+                                                            {"udDefHog", 0, 4}};
+        for (const auto& [name, min, max] : ranges) {
+            const UpDown* spinner = Find<UpDown>(w, name);
+            QCOMPARE(spinner->minimum(), min);
+            QCOMPARE(spinner->maximum(), max);
+        }
+        // The spinner does not limit typing: a level of 7 stays as typed.
+        TypeInto(t.defHog, QStringLiteral("7"));
+        QCOMPARE(t.defHog->text(), QStringLiteral("7"));
+
+        QCOMPARE(t.overrun->text(), QStringLiteral("Overrun"));
+        QCOMPARE(t.overrun->layoutDirection(), Qt::RightToLeft); // caption left of the box
+        for (const char* title : {"Label1", "Label2"}) {
+            const QFont font = Find<QLabel>(w, title)->font();
+            QVERIFY(font.bold());
+            QCOMPARE(font.pixelSize(), 16);
+        }
+    }
+
+    void tabKeyVisitsTheInputsInOrder()
+    {
+        GroundTab t = OpenGroundTab();
+        t.attCF->setFocus(Qt::MouseFocusReason);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"tAttCF", "tAttAR", "cbOverrun", "tDefCF", "tDefAR", "cbTerrain", "tDefHog",
+                                       "bResolveCombat", "bResetGroundCombat"}));
+    }
+
+    void oddsRoundAndFindTheirColumn_data()
+    {
+        QTest::addColumn<QString>("attackerFactor");
+        QTest::addColumn<QString>("defenderFactor");
+        QTest::addColumn<int>("terrain");
+        QTest::addColumn<QString>("odds");
+        QTest::addColumn<QString>("column");
+
+        QTest::newRow("1 against 1") << "1" << "1" << 0 << "1:1" << "5/5";
+        QTest::newRow("3 against 2") << "3" << "2" << 0 << "2:1" << "6/6";
+        QTest::newRow("5 against 2 rounds up") << "5" << "2" << 0 << "3:1" << "7/7";
+        QTest::newRow("2 against 3") << "2" << "3" << 0 << "1:2" << "4/4";
+        QTest::newRow("2 against 5 rounds away") << "2" << "5" << 0 << "1:3" << "3/3";
+        QTest::newRow("3 against 4 is 1:1 in the 1:2 column") << "3" << "4" << 0 << "1:1" << "4/4";
+        QTest::newRow("4 against 3") << "4" << "3" << 0 << "1:1" << "5/5";
+        QTest::newRow("2.5 against 1") << "2.5" << "1" << 0 << "3:1" << "7/7";
+        QTest::newRow("25 against 10") << "25" << "10" << 0 << "3:1" << "7/7";
+        QTest::newRow("250 against 100 ties to even") << "250" << "100" << 0 << "2:1" << "6/6";
+        QTest::newRow("401 against 2 ties to even") << "401" << "2" << 0 << "200:1" << "13/13";
+        QTest::newRow("1 against 6 below the first column") << "1" << "6" << 0 << "1:6" << "1/1";
+        QTest::newRow("6 against 1 in Close") << "6" << "1" << 1 << "6:1" << "8/8";
+        QTest::newRow("2 against 1 in Very Close") << "2" << "1" << 2 << "2:1" << "4/4";
+        QTest::newRow("51 against 1 in Extr. Close") << "51" << "1" << 3 << "51:1" << "12/12";
+        QTest::newRow("52 against 1 in Extr. Close") << "52" << "1" << 3 << "52:1" << "13/13";
+        QTest::newRow("1 against 3 in Extr. Close") << "1" << "3" << 3 << "1:3" << "1/1";
+    }
+
+    void oddsRoundAndFindTheirColumn()
+    {
+        QFETCH(QString, attackerFactor);
+        QFETCH(QString, defenderFactor);
+        QFETCH(int, terrain);
+        QFETCH(QString, odds);
+        QFETCH(QString, column);
+        GroundTab t = OpenGroundTab();
+        t.type(attackerFactor, defenderFactor);
+        PickTerrain(t.terrain, terrain);
+        t.resolveWith(kQuietDice);
+        QCOMPARE(t.surprise->text(), QStringLiteral("none"));
+        QCOMPARE(t.odds->text(), odds);
+        QCOMPARE(t.column->text(), column);
+    }
+
+    void surpriseShiftsTheColumn_data()
+    {
+        QTest::addColumn<QString>("attackerFactor");
+        QTest::addColumn<QString>("defenderFactor");
+        QTest::addColumn<std::vector<int>>("dice");
+        QTest::addColumn<QString>("surprise");
+        QTest::addColumn<QString>("column");
+
+        // 1 against 6: raw column 0, shown as 1 but counted as 0.
+        QTest::newRow("raw 0, attacker surprise 2") << "1" << "6" << std::vector<int>{5, 5, 2, 3, 4} << "Up 2 Columns"
+                                                    << "1/2";
+        QTest::newRow("raw 0, defender surprise 3") << "1" << "6" << std::vector<int>{2, 2, 3, 3, 4}
+                                                    << "Down 3 Columns" << "1/1";
+        QTest::newRow("raw 0, no surprise") << "1" << "6" << std::vector<int>{3, 4, 2, 3, 4} << "none" << "1/1";
+        QTest::newRow("raw 5 up 6") << "1" << "1" << std::vector<int>{6, 6, 6, 3, 4} << "Up 6 Columns" << "5/11";
+        QTest::newRow("raw 13 up 3 stays 13") << "13" << "1" << std::vector<int>{6, 4, 3, 3, 4} << "Up 3 Columns"
+                                              << "13/13";
+        QTest::newRow("raw 2 down 6 stops at 1") << "1" << "4" << std::vector<int>{1, 1, 6, 3, 4} << "Down 6 Columns"
+                                                 << "2/1";
+    }
+
+    void surpriseShiftsTheColumn()
+    {
+        QFETCH(QString, attackerFactor);
+        QFETCH(QString, defenderFactor);
+        QFETCH(std::vector<int>, dice);
+        QFETCH(QString, surprise);
+        QFETCH(QString, column);
+        GroundTab t = OpenGroundTab();
+        t.type(attackerFactor, defenderFactor);
+        t.resolveWith(dice);
+        QCOMPARE(t.surprise->text(), surprise);
+        QCOMPARE(t.column->text(), column);
+    }
+
+    void surpriseBands_data()
+    {
+        QTest::addColumn<std::vector<int>>("dice");
+        QTest::addColumn<bool>("overrun");
+        QTest::addColumn<QString>("surpriseDR");
+        QTest::addColumn<QString>("surprise");
+        QTest::addColumn<Colour>("colour");
+
+        using V = std::vector<int>;
+        QTest::newRow("10") << V{4, 6, 1, 3, 4} << false << "10/10" << "Up 1 Column" << Green;
+        QTest::newRow("10 overrun") << V{4, 6, 1, 3, 4} << true << "10/10" << "Up 1 Column" << Green;
+        QTest::newRow("9") << V{4, 5, 4, 3, 4} << false << "9/9" << "none" << ScrollBar;
+        QTest::newRow("9 overrun") << V{4, 5, 4, 3, 4} << true << "9/9" << "Up 4 Columns" << Green;
+        QTest::newRow("8 overrun") << V{4, 4, 4, 3, 4} << true << "8/8" << "none" << ScrollBar;
+        QTest::newRow("7 overrun") << V{3, 4, 4, 3, 4} << true << "7/7" << "none" << ScrollBar;
+        QTest::newRow("6") << V{3, 3, 4, 3, 4} << false << "6/6" << "none" << ScrollBar;
+        QTest::newRow("6 overrun") << V{3, 3, 4, 3, 4} << true << "6/6" << "Down 4 Columns" << Red;
+        QTest::newRow("5") << V{2, 3, 1, 3, 4} << false << "5/5" << "Down 1 Column" << Red;
+        QTest::newRow("5 overrun") << V{2, 3, 1, 3, 4} << true << "5/5" << "Down 1 Column" << Red;
+    }
+
+    void surpriseBands()
+    {
+        QFETCH(std::vector<int>, dice);
+        QFETCH(bool, overrun);
+        QFETCH(QString, surpriseDR);
+        QFETCH(QString, surprise);
+        QFETCH(Colour, colour);
+        GroundTab t = OpenGroundTab();
+        t.setOverrun(overrun);
+        t.resolveWith(dice);
+        QCOMPARE(t.surpriseDR->text(), surpriseDR);
+        QCOMPARE(t.surprise->text(), surprise);
+        QCOMPARE(Background(t.surprise), ColourOf(colour));
+        QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 5")); // the shift die is always rolled
+    }
+
+    // Ratings and levels far outside the spinners are used as typed; the
+    // details show the unlimited rolls, the row is limited to 1..15.
+    void modifiersAndRowLimits_data()
+    {
+        QTest::addColumn<QString>("attackerRating");
+        QTest::addColumn<QString>("defenderRating");
+        QTest::addColumn<QString>("hedgehog");
+        QTest::addColumn<QString>("surpriseDR");
+        QTest::addColumn<QString>("combatDR");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("attacker");
+        QTest::addColumn<QString>("defender");
+
+        // Dice 3+4, 1, 3+4 at 1 against 1 (raw column 5).
+        QTest::newRow("hedgehog 3") << "3" << "3" << "3" << "7/6" << "7/4" << "5/5" << "Lose 1 Option 1 "
+                                    << "no effect"; // row 4, column 5
+        QTest::newRow("combat roll below 1") << "-5" << "3" << "0" << "7/-1" << "7/-1" << "5/4" << "Lose 2 "
+                                             << "no effect"; // down 1: row 1, column 4
+        QTest::newRow("far above") << "2147483647" << "-2147483648" << "0" << "7/4294967302" << "7/4294967302"
+                                   << "5/6" << "Exploit 3" << "Lose 2 Option 2 DG"; // up 1: row 15, column 6
+        QTest::newRow("far below") << "-2147483648" << "2147483647" << "2147483647" << "7/-4294967289"
+                                   << "7/-6442450935" << "5/4" << "Lose 2 " << "no effect"; // down 1: row 1, column 4
+        QTest::newRow("negative hedgehog adds") << "3" << "3" << "-9" << "7/7" << "7/16" << "5/5" << "Exploit 4"
+                                                << "Lose 1 Option 2 "; // row 15, column 5
+    }
+
+    void modifiersAndRowLimits()
+    {
+        QFETCH(QString, attackerRating);
+        QFETCH(QString, defenderRating);
+        QFETCH(QString, hedgehog);
+        QFETCH(QString, surpriseDR);
+        QFETCH(QString, combatDR);
+        QFETCH(QString, column);
+        QFETCH(QString, attacker);
+        QFETCH(QString, defender);
+        GroundTab t = OpenGroundTab();
+        t.type({}, {}, attackerRating, defenderRating, hedgehog);
+        t.resolveWith(kQuietDice);
+        QCOMPARE(t.surpriseDR->text(), surpriseDR);
+        QCOMPARE(t.combatDR->text(), combatDR);
+        QCOMPARE(t.column->text(), column);
+        QCOMPARE(t.attacker->text(), attacker);
+        QCOMPARE(t.defender->text(), defender);
+    }
+
+    void resultTextsAndColours_data()
+    {
+        QTest::addColumn<QString>("attackerFactor");
+        QTest::addColumn<QString>("attackerRating");
+        QTest::addColumn<QString>("defenderRating");
+        QTest::addColumn<bool>("overrun");
+        QTest::addColumn<std::vector<int>>("dice");
+        QTest::addColumn<QString>("attacker");
+        QTest::addColumn<Colour>("attackerColour");
+        QTest::addColumn<QString>("defender");
+        QTest::addColumn<Colour>("defenderColour");
+
+        using V = std::vector<int>;
+        // Rating 6 against 3: surprise 2+2 = 4 -> 7 (none); combat 6+6 -> 15.
+        QTest::newRow("e4/L1o2") << "1" << "6" << "3" << false << V{2, 2, 1, 6, 6} << "Exploit 4" << Green
+                                 << "Lose 1 Option 2 " << Red;
+        QTest::newRow("e4/L1o2 overrun hides the exploit")
+            << "1" << "6" << "3" << true << V{2, 2, 1, 6, 6} << "no effect" << Green << "Lose 1 Option 2 " << Red;
+        // Combat 5+6 -> 14: column 5 there is o1e4/L1o2.
+        QTest::newRow("o1e4/L1o2") << "1" << "6" << "3" << false << V{2, 2, 1, 5, 6} << "Option 1 Exploit 4" << Red
+                                   << "Lose 1 Option 2 " << Red;
+        QTest::newRow("o1e4/L1o2 overrun") << "1" << "6" << "3" << true << V{2, 2, 1, 5, 6} << "Option 1 " << Red
+                                           << "Lose 1 Option 2 " << Red;
+        // 13 against 1, rating 3 against 4: surprise 4+5 -> 8 (none); combat 1+1 -> 1.
+        QTest::newRow("L1/L1o1") << "13" << "3" << "4" << false << V{4, 5, 1, 1, 1} << "Lose 1 " << Red
+                                 << "Lose 1 Option 1 " << Red;
+        // 13 against 1, defaults: combat 6+6 -> 12, column 13: e2/L2o3DG.
+        QTest::newRow("e2/L2o3DG") << "13" << "3" << "3" << false << V{3, 4, 1, 6, 6} << "Exploit 2" << Green
+                                   << "Lose 2 Option 3 DG" << Red;
+        // 1 against 1, defaults: combat 1+2 -> 3, column 5: L2/-.
+        QTest::newRow("L2/-") << "1" << "3" << "3" << false << V{3, 4, 1, 1, 2} << "Lose 2 " << Red << "no effect"
+                              << Green;
+    }
+
+    void resultTextsAndColours()
+    {
+        QFETCH(QString, attackerFactor);
+        QFETCH(QString, attackerRating);
+        QFETCH(QString, defenderRating);
+        QFETCH(bool, overrun);
+        QFETCH(std::vector<int>, dice);
+        QFETCH(QString, attacker);
+        QFETCH(Colour, attackerColour);
+        QFETCH(QString, defender);
+        QFETCH(Colour, defenderColour);
+        GroundTab t = OpenGroundTab();
+        t.type(attackerFactor, {}, attackerRating, defenderRating);
+        t.setOverrun(overrun);
+        t.resolveWith(dice);
+        QCOMPARE(t.surprise->text(), QStringLiteral("none"));
+        QCOMPARE(Background(t.surprise), clScrollBar());
+        QCOMPARE(t.attacker->text(), attacker);
+        QCOMPARE(Background(t.attacker), ColourOf(attackerColour));
+        QCOMPARE(t.defender->text(), defender);
+        QCOMPARE(Background(t.defender), ColourOf(defenderColour));
+    }
+
+    // Failures before the rolls: the box names the fault, nothing changes and
+    // no die is rolled.
+    void failuresBeforeTheRolls_data()
+    {
+        QTest::addColumn<QString>("attackerFactor");
+        QTest::addColumn<QString>("defenderFactor");
+        QTest::addColumn<QString>("attackerRating");
+        QTest::addColumn<QString>("hedgehog");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("attacker factor") << "12a" << "1" << "3" << "0" << "'12a' is not a valid floating point value.";
+        QTest::newRow("empty defender factor") << "1" << "" << "3" << "0" << "'' is not a valid floating point value.";
+        QTest::newRow("zero divisor before a bad rating") << "5" << "0" << "x" << "0"
+                                                          << "Floating point division by zero.";
+        QTest::newRow("zero attacker divides") << "0" << "3" << "3" << "0" << "Floating point division by zero.";
+        QTest::newRow("factor beyond single") << "1e39" << "1" << "3" << "0" << "Floating point overflow.";
+        QTest::newRow("quotient beyond single") << "3e38" << "0.5" << "3" << "0" << "Floating point overflow.";
+        QTest::newRow("attacker rating") << "1" << "1" << "3.5" << "0" << "'3.5' is not a valid integer value.";
+        QTest::newRow("empty hedgehog") << "1" << "1" << "3" << "" << "'' is not a valid integer value.";
+    }
+
+    void failuresBeforeTheRolls()
+    {
+        QFETCH(QString, attackerFactor);
+        QFETCH(QString, defenderFactor);
+        QFETCH(QString, attackerRating);
+        QFETCH(QString, hedgehog);
+        QFETCH(QString, message);
+        GroundTab t = OpenGroundTab();
+        t.resolveWith(kQuietDice);
+        const QString before = t.outputs();
+        const QColor attackerBefore = Background(t.attacker);
+        t.type(attackerFactor, defenderFactor, attackerRating, {}, hedgehog);
+        ErrorBoxWatcher watcher;
+        t.resolveWith({6, 6, 6, 6, 6});
+        QCOMPARE(watcher.messages, QStringList{message});
+        QCOMPARE(watcher.titles, QStringList{QStringLiteral("Talvex Aide")});
+        QVERIFY(watcher.allCritical);
+        QCOMPARE(t.outputs(), before);
+        QCOMPARE(Background(t.attacker), attackerBefore);
+        QCOMPARE(t.diceCounted(), 5);
+        QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 5"));
+        QCOMPARE(t.attCF->text(), attackerFactor); // inputs stay as typed
+    }
+
+    // Odds beyond 64 bits fail after the rolls: the surprise and the combat
+    // roll are shown, the five dice counted, the rest as before.
+    void invalidOddsFailAfterTheRolls()
+    {
+        GroundTab t = OpenGroundTab();
+        t.resolveWith(kQuietDice);
+        QCOMPARE(t.odds->text(), QStringLiteral("1:1"));
+        const QString odds = t.odds->text();
+        const QString column = t.column->text();
+        const QString attacker = t.attacker->text();
+        const QString defender = t.defender->text();
+        const QColor attackerColour = Background(t.attacker);
+
+        t.type(QStringLiteral("1e19"), QStringLiteral("1"));
+        ErrorBoxWatcher watcher;
+        t.resolveWith({5, 5, 2, 2, 3});
+        QCOMPARE(watcher.messages, QStringList{QStringLiteral("Invalid floating point operation.")});
+        QCOMPARE(t.surpriseDR->text(), QStringLiteral("10/10"));
+        QCOMPARE(t.surprise->text(), QStringLiteral("Up 2 Columns"));
+        QCOMPARE(Background(t.surprise), kResultGreen);
+        QCOMPARE(t.combatDR->text(), QStringLiteral("5/5"));
+        QCOMPARE(t.odds->text(), odds);
+        QCOMPARE(t.column->text(), column);
+        QCOMPARE(t.attacker->text(), attacker);
+        QCOMPARE(t.defender->text(), defender);
+        QCOMPARE(Background(t.attacker), attackerColour);
+        QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 10"));
+    }
+
+    // The lowest 64-bit odds number has no positive counterpart: shown by its
+    // magnitude.
+    void lowestOddsNumberShowsItsMagnitude()
+    {
+        GroundTab t = OpenGroundTab();
+        t.type(QStringLiteral("1"), QStringLiteral("9223372036854775808"));
+        ErrorBoxWatcher watcher;
+        t.resolveWith(kQuietDice);
+        QVERIFY(watcher.messages.isEmpty());
+        QCOMPARE(t.odds->text(), QStringLiteral("1:9223372036854775808"));
+        QCOMPARE(t.column->text(), QStringLiteral("1/1"));
+    }
+
+    void everyResolutionCountsFiveDiceAndResetNone()
+    {
+        GroundTab t = OpenGroundTab();
+        t.resolveWith(kQuietDice);
+        t.resolveWith(kQuietDice);
+        QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 10"));
+        Click(t.reset);
+        QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 10"));
+    }
+
+    void resetRestoresTheDefaults()
+    {
+        GroundTab t = OpenGroundTab();
+        t.type(QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("-1"),
+               QStringLiteral("2"));
+        t.setOverrun(true);
+        PickTerrain(t.terrain, 2);
+        t.resolveWith({6, 6, 3, 4, 4});
+        QVERIFY(!t.attacker->text().isEmpty());
+        Click(t.reset);
+        QCOMPARE(t.attCF->text(), QStringLiteral("1"));
+        QCOMPARE(t.defCF->text(), QStringLiteral("1"));
+        QCOMPARE(t.attAR->text(), QStringLiteral("3"));
+        QCOMPARE(t.defAR->text(), QStringLiteral("3"));
+        QCOMPARE(t.defHog->text(), QStringLiteral("0"));
+        QVERIFY(!t.overrun->isChecked());
+        QCOMPARE(t.terrain->currentText(), QStringLiteral("Open"));
+        QCOMPARE(t.outputs(), QStringLiteral(" |  |  |  |  |  | "));
+        for (const QLabel* field : {t.surprise, t.attacker, t.defender})
+            QCOMPARE(Background(field), clInfoBk());
+    }
+
+    void enterInTheAttackerFactorResolves()
+    {
+        GroundTab t = OpenGroundTab();
+        t.window->SeedDice(SeedFor({4, 6, 2, 2, 3}));
+        Click(t.attCF);
+        QCOMPARE(QApplication::focusWidget(), t.attCF);
+        QTest::keyClick(t.attCF, Qt::Key_Return);
+        QCOMPARE(t.surprise->text(), QStringLiteral("Up 2 Columns"));
+        QCOMPARE(t.combatDR->text(), QStringLiteral("5/5"));
+        QCOMPARE(t.column->text(), QStringLiteral("5/7"));
+        QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 5"));
+    }
+
+    void clickSelectsTheFirstTwentyCharacters()
+    {
+        GroundTab t = OpenGroundTab();
+        const QString longEntry = QStringLiteral("1234567890123456789012345");
+        TypeInto(t.attCF, longEntry);
+        TypeInto(t.defCF, QStringLiteral("12.5"));
+        for (int round = 0; round < 2; ++round) { // every click, not only the first
+            Click(t.attCF);
+            QCOMPARE(t.attCF->selectedText(), longEntry.left(20));
+            QCOMPARE(t.attCF->cursorPosition(), 20);
+            Click(t.defCF);
+            QCOMPARE(t.defCF->selectedText(), QStringLiteral("12.5"));
+        }
+        // Typing then replaces the selection.
+        QTest::keyClicks(t.defCF, QStringLiteral("9"));
+        QCOMPARE(t.defCF->text(), QStringLiteral("9"));
+    }
+};
+
+QTEST_MAIN(GroundTest)
+#include "test_ground.moc"
