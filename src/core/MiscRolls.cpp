@@ -1,0 +1,103 @@
+#include "MiscRolls.h"
+
+#include "ColumnIndex.h"
+
+#include <climits>
+#include <span>
+#include <stdexcept>
+
+namespace talvex {
+
+const std::array<SupplyTable, 4> kSupplyTables{{
+    // Blow Dump
+    {{"25%", "50%", "50%", "75%", "75%", "100%"},
+     " of Supplies Destroyed.",
+     " of Supplies Destroyed."},
+    // Capture Dump
+    {{"None", "25%", "25%", "50%", "50%", "75%"},
+     " of Supply Dump is Captured.  The remainder is destroyed.",
+     " of Supply Dump is Captured.  The remainder is destroyed."},
+    // Capture Trucks
+    {{"None", "None", "25%", "50%", "50%", "75%"},
+     " of Trucks (and Supply) is Captured.  The remainder displace up to 10 hexes.",
+     " of Trucks (and Supply) is Captured.  The remainder displace up to 10 hexes."},
+    // Capture Other: everything is captured on a 6, so no remainder is left.
+    {{"None", "None", "25%", "50%", "75%", "100%"},
+     " of Transport (and Supply) is Captured.  The remainder displace up to 5 hexes.",
+     " of Transport (and Supply) is Captured."},
+}};
+
+const std::array<std::array<int, 4>, kAttritionRatings> kAttritionFrom{{
+    {2, 4, 6, 8},    // AR 0
+    {3, 5, 7, 9},    // AR 1
+    {4, 6, 8, 10},   // AR 2
+    {6, 8, 10, 12},  // AR 3
+    {9, 11, 12, 13}, // AR 4+
+}};
+
+const std::array<std::string_view, 5> kAttritionResults{"No Steps", "1 Step", "2 Steps", "4 Steps", "All Steps"};
+
+const std::array<AirUnitRule, 3> kAirUnitRules{{
+    {1, false, 5, 6},       // By Barrage
+    {2, true, INT_MIN, 4},  // Active Plane
+    {2, true, INT_MIN, 6},  // Inactive Plane
+}};
+
+const std::array<AirDropType, kAirDropTypeCount> kAirDropTypes{{
+    {"Paradrop, Friendly Clear", "Paradrop", 4},
+    {"Paradrop, Friendly Closed", "Paradrop", 5},
+    {"Paradrop, Enemy Clear", "Paradrop", 5},
+    {"Paradrop, Enemy Closed", "Paradrop", 6},
+    {"Glider, Friendly Clear", "Glider", 3},
+    {"Glider, Friendly Closed", "Glider", 4},
+    {"Glider, Enemy Clear", "Glider", 4},
+    {"Glider, Enemy Closed", "Glider", 5},
+}};
+
+namespace {
+
+std::string joined(std::string_view a, std::string_view b)
+{
+    std::string text(a);
+    text += b;
+    return text;
+}
+
+} // namespace
+
+LoggedRoll RollSupply(SupplyAction action, const RollDiceFn& roll)
+{
+    const SupplyTable& table = kSupplyTables.at(static_cast<std::size_t>(action));
+    const int die = roll(1);
+    const std::string_view ending = die == 6 ? table.endingOnSix : table.ending;
+    return {joined(table.shares.at(static_cast<std::size_t>(die - 1)), ending), die};
+}
+
+LoggedRoll RollAttrition(int rating, bool fivePlus, const RollDiceFn& roll)
+{
+    if (rating < 0 || rating >= kAttritionRatings)
+        throw std::invalid_argument("attrition rating out of range");
+    const int modified = roll(2) + (fivePlus ? kFivePlusStepsBonus : 0);
+    const auto& from = kAttritionFrom[static_cast<std::size_t>(rating)];
+    const int result = ColumnIndex(std::span<const int>(from), modified);
+    return {joined(kAttritionResults[static_cast<std::size_t>(result)], " Lost to Attrition."), modified};
+}
+
+LoggedRoll RollAirUnitReduction(AirUnitReduction kind, bool advanceSelf, const RollDiceFn& roll)
+{
+    const AirUnitRule& rule = kAirUnitRules.at(static_cast<std::size_t>(kind));
+    const int modified = roll(rule.dice) + (rule.advanceSelf && advanceSelf ? kAdvanceSelfBonus : 0);
+    const bool reduced = modified >= rule.reduceFrom && modified <= rule.reduceTo;
+    return {reduced ? "Reduce Air Unit" : "No Effect on Air Unit", modified};
+}
+
+LoggedRoll RollAirDrop(int type, bool allied, bool soviet, const RollDiceFn& roll)
+{
+    if (type < 0 || type >= kAirDropTypeCount)
+        throw std::invalid_argument("air-drop type out of range");
+    const AirDropType& drop = kAirDropTypes[static_cast<std::size_t>(type)];
+    const int modified = roll(2) - (allied ? 1 : 0) - (soviet ? 1 : 0);
+    return {joined(drop.kind, modified > drop.mustExceed ? " Success" : " Failed"), modified};
+}
+
+} // namespace talvex

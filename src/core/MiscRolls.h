@@ -1,0 +1,83 @@
+#pragma once
+
+// The one-roll actions of the Misc. tab: supply capture and dump destruction,
+// attrition, air unit reduction and air drop. Each resolver rolls once through
+// the given dice and returns the sentence for the Misc. log with the roll it
+// shows (the modified roll where a modifier applies).
+
+#include "Dice.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace talvex {
+
+struct LoggedRoll {
+    std::string text;
+    int roll;
+};
+
+// ---- Supply capture and dump destruction (one die) ----
+
+enum class SupplyAction { BlowDump, CaptureDump, CaptureTrucks, CaptureOther };
+
+struct SupplyTable {
+    std::array<std::string_view, 6> shares; // by die face 1..6
+    std::string_view ending;                // follows the share
+    std::string_view endingOnSix;           // the ending when the die shows 6
+};
+
+// Indexed by SupplyAction.
+extern const std::array<SupplyTable, 4> kSupplyTables;
+
+LoggedRoll RollSupply(SupplyAction action, const RollDiceFn& roll);
+
+// ---- Attrition (2d6, +3 for five or more steps) ----
+
+inline constexpr int kAttritionRatings = 5; // "AR 0" .. "AR 4+"
+inline constexpr int kFivePlusStepsBonus = 3;
+
+// The modified roll from which "1 Step", "2 Steps", "4 Steps" and "All Steps"
+// apply, for each action rating 0..4.
+extern const std::array<std::array<int, 4>, kAttritionRatings> kAttritionFrom;
+// "No Steps" below the first value, then one result per value of a row.
+extern const std::array<std::string_view, 5> kAttritionResults;
+
+// `rating` 0..4; `fivePlus` for a unit of five or more steps.
+LoggedRoll RollAttrition(int rating, bool fivePlus, const RollDiceFn& roll);
+
+// ---- Air unit reduction ----
+
+enum class AirUnitReduction { ByBarrage, ActivePlane, InactivePlane };
+
+struct AirUnitRule {
+    int dice;            // 1 or 2
+    bool advanceSelf;    // "Advance / Self" adds kAdvanceSelfBonus
+    int reduceFrom;      // the unit is reduced when the modified roll lies
+    int reduceTo;        // in reduceFrom..reduceTo
+};
+
+inline constexpr int kAdvanceSelfBonus = 2;
+
+// Indexed by AirUnitReduction.
+extern const std::array<AirUnitRule, 3> kAirUnitRules;
+
+// `advanceSelf`: the "Advance / Self" box; ignored where the rule takes none.
+LoggedRoll RollAirUnitReduction(AirUnitReduction kind, bool advanceSelf, const RollDiceFn& roll);
+
+// ---- Air drop (2d6, -1 for each national box) ----
+
+struct AirDropType {
+    std::string_view item;  // as listed for the player
+    std::string_view kind;  // "Paradrop" or "Glider"
+    int mustExceed;         // success when the modified roll is greater
+};
+
+inline constexpr int kAirDropTypeCount = 8;
+extern const std::array<AirDropType, kAirDropTypeCount> kAirDropTypes;
+
+// `type`: the list position 0..7.
+LoggedRoll RollAirDrop(int type, bool allied, bool soviet, const RollDiceFn& roll);
+
+} // namespace talvex
