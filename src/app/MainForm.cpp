@@ -15,6 +15,7 @@
 
 #include <QIcon>
 #include <QLocale>
+#include <QScreen>
 #include <QTabBar>
 
 TfMain::TfMain(QWidget* parent)
@@ -75,6 +76,8 @@ void TfMain::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        if (const QScreen* shownOn = screen())
+            move(shownOn->availableGeometry().center() - rect().center());
         ui->Charts->tabBar()->setFocus(Qt::OtherFocusReason); // Enter then rolls initiative
     }
 }

@@ -1,7 +1,6 @@
 #include "MainForm.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -11,9 +10,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Talvex Aide"));
     QApplication::setApplicationVersion(QStringLiteral(TALVEX_VERSION));
 
-    TfMain fMain;
-    if (const QScreen* screen = fMain.screen())
-        fMain.move(screen->availableGeometry().center() - fMain.rect().center());
+    TfMain fMain; // centres itself when first shown
     fMain.show();
     return QApplication::exec();
 }

@@ -94,7 +94,11 @@ ErrorBoxWatcher::ErrorBoxWatcher()
         messages << box->text();
         titles << box->windowTitle();
         allCritical = allCritical && box->icon() == QMessageBox::Critical;
+        QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         box->button(QMessageBox::Ok)->click();
+        // The offscreen platform does not hand activation back by itself.
+        if (owner)
+            owner->activateWindow();
     });
     timer_.start();
 }

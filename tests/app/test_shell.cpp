@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -66,6 +67,8 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!w->windowIcon().isNull());
+        const QPoint offCentre = w->geometry().center() - w->screen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4, "the window opens centred on its screen"); // QRect rounding
     }
 
     void diceFromAKnownStateAreCountedOnTheStatsTab()
