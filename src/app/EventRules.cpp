@@ -80,10 +80,20 @@ void EventRules::onPick(QComboBox* list, Action action)
 
 void EventRules::onSelect(QListWidget* list, Action action)
 {
-    connect(list, &QListWidget::itemClicked, this, [this, action] { guarded(action); });
-    // Keyboard moves change the current row without a click.
-    connect(list, &QListWidget::currentRowChanged, this, [this, list, action](int row) {
-        if (row >= 0 && !(QApplication::mouseButtons() & Qt::LeftButton) && list->hasFocus())
+    // Every change of the selection by the user runs the action: a click, a
+    // drag, a right-click or a key. A click on the line already selected
+    // changes nothing, so a click whose press left the selection as it was
+    // runs it too. A refill empties the selection and runs nothing.
+    auto& changedByPress = selectionChangedByPress_[list->viewport()];
+    changedByPress = false;
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list, action] {
+        if (list->selectedItems().isEmpty())
+            return;
+        selectionChangedByPress_[list->viewport()] = true;
+        guarded(action);
+    });
+    connect(list, &QListWidget::itemClicked, this, [this, list, action] {
+        if (!selectionChangedByPress_.value(list->viewport()))
             guarded(action);
     });
 }
@@ -137,6 +147,10 @@ bool EventRules::eventFilter(QObject* watched, QEvent* event)
             guarded(*it);
         break;
     }
+    case QEvent::MouseButtonPress:
+        if (const auto it = selectionChangedByPress_.find(watched); it != selectionChangedByPress_.end())
+            *it = false; // before the list handles the press
+        break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)

@@ -53,7 +53,8 @@ public:
     void onClick(QLineEdit* edit, Action action);
     // A user's pick in a drop-down list.
     void onPick(QComboBox* list, Action action);
-    // A user's click on a list box line, or a keyboard move of its selection.
+    // A user's change of a list box's selection (mouse or keys), or a click on
+    // its selected line.
     void onSelect(QListWidget* list, Action action);
     // Every change of an edit's text: typing, a spinner step, text set by code.
     void onChange(QLineEdit* edit, Action action);
@@ -82,5 +83,6 @@ private:
     QHash<QObject*, Action> clickActions_;
     QHash<QObject*, Action> editClickActions_;
     QHash<QObject*, Action> exitActions_;
+    QHash<QObject*, bool> selectionChangedByPress_; // by list viewport
     QHash<QWidget*, QPushButton*> defaultButtons_;
 };

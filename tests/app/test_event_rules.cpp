@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -26,6 +27,7 @@ struct Harness {
     QComboBox* list = new QComboBox(page);
     QPushButton* button = new QPushButton(QStringLiteral("Go"), page);
     UpDown* spinner = new UpDown(page);
+    QListWidget* lines = new QListWidget(page);
     EventRules rules{&window, tabs};
     QStringList events;
 
@@ -39,6 +41,9 @@ struct Harness {
         list->setGeometry(10, 100, 100, 20);
         button->setGeometry(150, 10, 80, 25);
         spinner->setGeometry(112, 10, 15, 21);
+        lines->setGeometry(150, 50, 100, 120);
+        for (int i = 1; i <= 6; ++i)
+            lines->addItem(QString::number(i));
         list->addItems({QStringLiteral("a"), QStringLiteral("b")});
         window.resize(300, 200);
         window.show();
@@ -113,6 +118,29 @@ private slots:
         h.list->setFocus();
         QTest::keyClick(h.list, Qt::Key_Up);
         QCOMPARE(h.events, QStringList{"pick a"});
+    }
+
+    void everyUserChangeOfAListSelectionRunsItsAction()
+    {
+        Harness h;
+        h.rules.onSelect(h.lines, [&] { h.events << h.lines->selectedItems().value(0)->text(); });
+        QWidget* view = h.lines->viewport();
+        auto at = [&](int row) { return h.lines->visualItemRect(h.lines->item(row)).center(); };
+
+        QTest::mouseClick(view, Qt::LeftButton, {}, at(1)); // a new line: once, not twice
+        QTest::mouseClick(view, Qt::LeftButton, {}, at(1)); // the selected line again
+        QTest::mouseClick(view, Qt::RightButton, {}, at(4)); // the highlight moves, so does the action
+        QTest::mousePress(view, Qt::LeftButton, {}, at(2)); // a drag ends on the line it shows
+        QMouseEvent move(QEvent::MouseMove, at(3), view->mapToGlobal(at(3)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, at(3));
+        QTest::keyClick(h.lines, Qt::Key_Down);
+        QCOMPARE(h.events, (QStringList{"2", "2", "5", "3", "4", "5"}));
+
+        h.events.clear();
+        h.lines->clear(); // a refill runs nothing
+        QVERIFY(h.events.isEmpty());
     }
 
     void leavingAnEditRunsItsExitBeforeTheButtonsClick()
