@@ -248,6 +248,7 @@ class BarrageTest : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void startsWithTheResetDefaults();
     void layoutTextsAndHints();
@@ -263,6 +264,7 @@ private slots:
     void targetTypeNeutralisesOnlyTheUnitModifiers();
     void resetRestoresEveryDefault();
     void unreadablePointsStopAfterTheDice();
+    void pointsUseTheRegionalDecimalSeparator();
     void everyTargetResolvesByMouseAndByKeyboard();
     void clickIntoPointsSelectsTwentyCharacters();
 };
@@ -637,6 +639,18 @@ void BarrageTest::unreadablePointsStopAfterTheDice()
         QCOMPARE(t.resultColour(), colour);
         QCOMPARE(t.points->text(), QString::fromLatin1(c.text));
     }
+}
+
+void BarrageTest::pointsUseTheRegionalDecimalSeparator()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    BarrageTab t = OpenBarrageTab();
+    TypeInto(t.points, "7,9");
+    ErrorBoxWatcher watcher;
+    t.window->SeedDice(SeedFor({4, 4, 1}));
+    Click(t.resolve);
+    QVERIFY(watcher.messages.isEmpty());
+    QCOMPARE(t.column->text(), QString("5/5")); // 7.9 points: column 4
 }
 
 void BarrageTest::everyTargetResolvesByMouseAndByKeyboard()

@@ -144,6 +144,7 @@ class GroundTest : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void startUpShowsTheResetDefaults()
     {
@@ -529,6 +530,22 @@ private slots:
         QVERIFY(watcher.messages.isEmpty());
         QCOMPARE(t.odds->text(), QStringLiteral("1:9223372036854775808"));
         QCOMPARE(t.column->text(), QStringLiteral("1/1"));
+    }
+
+    // The factors are read with the regional decimal separator, and only with it.
+    void factorsUseTheRegionalDecimalSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        GroundTab t = OpenGroundTab();
+        ErrorBoxWatcher watcher;
+        t.type(QStringLiteral("2,5"), QStringLiteral("1"));
+        t.resolveWith(kQuietDice);
+        QCOMPARE(watcher.messages, QStringList{});
+        QCOMPARE(t.odds->text(), QStringLiteral("3:1"));
+
+        t.type(QStringLiteral("2.5"), {});
+        t.resolveWith(kQuietDice);
+        QCOMPARE(watcher.messages, QStringList{QStringLiteral("'2.5' is not a valid floating point value.")});
     }
 
     void everyResolutionCountsFiveDiceAndResetNone()
