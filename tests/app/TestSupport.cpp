@@ -2,6 +2,7 @@
 
 #include "Dice.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QStyle>
@@ -64,6 +65,28 @@ void Click(QWidget* widget)
         at = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center();
     }
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+}
+
+void PickWithKeys(QComboBox* list, int index)
+{
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), index);
+}
+
+void PickWithMouse(QComboBox* list, int index)
+{
+    Click(list);
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
+    QTest::mouseMove(view->viewport(), at + QPoint(0, 12));
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(list->currentIndex(), index);
 }
 
 void TypeInto(QLineEdit* edit, const QString& text)

@@ -7,6 +7,7 @@
 #include "MainForm.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -41,6 +42,11 @@ void ShowTab(TfMain* window, const QString& caption);
 // Clicks a button with the mouse (the focus moves on press, the click comes on
 // release).
 void Click(QWidget* widget);
+
+// Picks item `index` of a drop-down with the keyboard (Home, then Down steps).
+void PickWithKeys(QComboBox* list, int index);
+// Picks item `index` of a drop-down with the mouse: open, move onto it, click.
+void PickWithMouse(QComboBox* list, int index);
 
 // Replaces an edit's text by typing, as a user selecting all and typing over.
 void TypeInto(QLineEdit* edit, const QString& text);

@@ -94,30 +94,6 @@ BarrageTab OpenBarrageTab()
     return t;
 }
 
-// Picks an item with the keyboard: focus the list, then Home and Down steps.
-void PickWithKeys(QComboBox* list, int index)
-{
-    list->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentIndex(), index);
-}
-
-// Picks an item with the mouse: open the drop-down, move onto the item, click.
-void PickWithMouse(QComboBox* list, int index)
-{
-    Click(list);
-    QAbstractItemView* view = list->view();
-    QTRY_VERIFY(view->isVisible());
-    const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
-    QTest::mouseMove(view->viewport(), at + QPoint(0, 12));
-    QTest::mouseMove(view->viewport(), at);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTRY_VERIFY(!view->isVisible());
-    QCOMPARE(list->currentIndex(), index);
-}
-
 // Clicks a check box on its box (the caption stands left of it).
 void ClickBox(QCheckBox* box)
 {

@@ -104,16 +104,6 @@ GroundTab OpenGroundTab()
     return t;
 }
 
-// Picks a terrain with the keyboard: focus the list, then Home and Down steps.
-void PickTerrain(QComboBox* list, int index)
-{
-    list->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentIndex(), index);
-}
-
 QColor Background(const QLabel* field)
 {
     return field->palette().color(QPalette::Window);
@@ -263,7 +253,7 @@ private slots:
         QFETCH(QString, column);
         GroundTab t = OpenGroundTab();
         t.type(attackerFactor, defenderFactor);
-        PickTerrain(t.terrain, terrain);
+        PickWithKeys(t.terrain, terrain);
         t.resolveWith(kQuietDice);
         QCOMPARE(t.surprise->text(), QStringLiteral("none"));
         QCOMPARE(t.odds->text(), odds);
@@ -564,7 +554,7 @@ private slots:
         t.type(QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("-1"),
                QStringLiteral("2"));
         t.setOverrun(true);
-        PickTerrain(t.terrain, 2);
+        PickWithKeys(t.terrain, 2);
         t.resolveWith({6, 6, 3, 4, 4});
         QVERIFY(!t.attacker->text().isEmpty());
         Click(t.reset);
