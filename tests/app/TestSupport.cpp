@@ -54,8 +54,17 @@ void ShowTab(TfMain* window, const QString& caption)
     qFatal("no tab %s", qPrintable(caption));
 }
 
+void EnsureActive(QWidget* window)
+{
+    if (QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
 void Click(QWidget* widget)
 {
+    EnsureActive(widget->window());
     QPoint at = widget->rect().center();
     if (auto* box = qobject_cast<QCheckBox*>(widget)) {
         // A check box answers clicks on its box and caption only.
@@ -65,6 +74,7 @@ void Click(QWidget* widget)
         at = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center();
     }
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    EnsureActive(widget->window());
 }
 
 void PickWithKeys(QComboBox* list, int index)
@@ -91,12 +101,14 @@ void PickWithMouse(QComboBox* list, int index)
 
 void TypeInto(QLineEdit* edit, const QString& text)
 {
+    EnsureActive(edit->window());
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     else
         QTest::keyClicks(edit, text);
+    EnsureActive(edit->window());
 }
 
 QStringList Lines(const QString& text)
@@ -117,11 +129,7 @@ ErrorBoxWatcher::ErrorBoxWatcher()
         messages << box->text();
         titles << box->windowTitle();
         allCritical = allCritical && box->icon() == QMessageBox::Critical;
-        QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         box->button(QMessageBox::Ok)->click();
-        // The offscreen platform does not hand activation back by itself.
-        if (owner)
-            owner->activateWindow();
     });
     timer_.start();
 }

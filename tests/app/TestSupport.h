@@ -39,6 +39,11 @@ T* Find(QWidget* window, const char* name)
 // Shows the tab whose caption is `caption` by clicking its tab.
 void ShowTab(TfMain* window, const QString& caption);
 
+// Makes `window` the active window again: the offscreen platform does not
+// hand activation back by itself after an error box closes. Click and
+// TypeInto call it before and after their input.
+void EnsureActive(QWidget* window);
+
 // Clicks a button with the mouse (the focus moves on press, the click comes on
 // release).
 void Click(QWidget* widget);

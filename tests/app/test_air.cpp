@@ -49,31 +49,6 @@ struct AirTab {
 
     void seed(const std::vector<int>& faces) { w->SeedDice(SeedFor(faces)); }
 
-    // After an error box closes, the window is active again (the platform of
-    // the tests does not hand the activation back by itself), its focus
-    // where it was.
-    void ensureActive()
-    {
-        if (QApplication::activeWindow() == w)
-            return;
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
-
-    void type(QLineEdit* edit, const QString& text)
-    {
-        ensureActive();
-        TypeInto(edit, text);
-        ensureActive();
-    }
-
-    void click(QWidget* widget)
-    {
-        ensureActive();
-        Click(widget);
-        ensureActive();
-    }
-
     // A user's pick in the air base list, by keyboard.
     void pickAirBase(int position)
     {
@@ -86,7 +61,7 @@ struct AirTab {
     // Tab to the next control: the focus leaves the edit.
     void leave(QLineEdit* edit)
     {
-        ensureActive();
+        EnsureActive(w);
         QCOMPARE(QApplication::focusWidget(), edit);
         QTest::keyClick(edit, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != edit);
@@ -154,10 +129,10 @@ private slots:
         QFETCH(QString, attacker);
         QFETCH(QString, defender);
         AirTab air;
-        air.type(air.attAtA, attacker);
-        air.type(air.defAtA, defender);
+        TypeInto(air.attAtA, attacker);
+        TypeInto(air.defAtA, defender);
         air.seed(std::vector<int>(dice.begin(), dice.end()));
-        air.click(air.resolveAtA);
+        Click(air.resolveAtA);
 
         QTEST(air.ataDR->text(), "diceText");
         QTEST(air.ataResult->text(), "result");
@@ -176,21 +151,21 @@ private slots:
     {
         AirTab air;
         air.seed({4, 4, 6, 1, 1, 1});
-        air.click(air.resolveAtA);
+        Click(air.resolveAtA);
         QCOMPARE(air.ataResult->text(), QStringLiteral("Attacker & Defender Hit & Abort"));
 
         // The attacker's field fails: the defender's bad text is never read.
-        air.type(air.attAtA, QStringLiteral("1.5"));
-        air.type(air.defAtA, QStringLiteral("abc"));
+        TypeInto(air.attAtA, QStringLiteral("1.5"));
+        TypeInto(air.defAtA, QStringLiteral("abc"));
         ErrorBoxWatcher watcher;
-        air.click(air.resolveAtA);
+        Click(air.resolveAtA);
         QCOMPARE(watcher.messages, QStringList{"'1.5' is not a valid integer value."});
         QCOMPARE(air.ataDR->text(), QStringLiteral("AtA DR: 8 / Hit dr: 6"));
         QCOMPARE(air.ataResult->text(), QStringLiteral("Attacker & Defender Hit & Abort"));
         QCOMPARE(air.totalRollsLine(), QStringLiteral("Total Rolls : 6"));
 
-        air.type(air.attAtA, QString());
-        air.click(air.resolveAtA);
+        TypeInto(air.attAtA, QString());
+        Click(air.resolveAtA);
         QCOMPARE(watcher.messages.last(), QStringLiteral("'' is not a valid integer value."));
         QCOMPARE(air.totalRollsLine(), QStringLiteral("Total Rolls : 9"));
     }
@@ -209,7 +184,7 @@ private slots:
         air.pickAirBase(4);
         QCOMPARE(air.header->text(), Pts(2));
 
-        air.type(air.hqs, QStringLiteral("2"));
+        TypeInto(air.hqs, QStringLiteral("2"));
         QCOMPARE(air.header->text(), Pts(4));
         QCOMPARE(air.w->FlakPoints, 4);
         air.shipFlak->setFocus(Qt::TabFocusReason);
@@ -221,12 +196,12 @@ private slots:
         QCOMPARE(air.header->text(), Pts(5)); // 7, capped
         QCOMPARE(air.w->FlakPoints, 5);
 
-        air.click(air.bombers);
+        Click(air.bombers);
         QVERIFY(air.bombers->isChecked());
         QCOMPARE(air.header->text(), Pts(3));
 
         // Keystroke by keystroke: "9" in the HQs stays, and the cap limits it.
-        air.type(air.hqs, QStringLiteral("9"));
+        TypeInto(air.hqs, QStringLiteral("9"));
         air.leave(air.hqs);
         QCOMPARE(air.hqs->text(), QStringLiteral("9"));
         QCOMPARE(air.header->text(), Pts(3));
@@ -235,10 +210,10 @@ private slots:
     void strategicBombersHalveEveryTotal()
     {
         AirTab air;
-        air.click(air.bombers);
+        Click(air.bombers);
         const int expected[] = {0, 1, 1, 2, 2, 3, 3};
         for (int hqs = 0; hqs <= 6; ++hqs) {
-            air.type(air.hqs, QString::number(hqs));
+            TypeInto(air.hqs, QString::number(hqs));
             QCOMPARE(air.header->text(), Pts(expected[hqs]));
             QCOMPARE(air.w->FlakPoints, expected[hqs]);
         }
@@ -248,7 +223,7 @@ private slots:
     {
         AirTab air;
         ErrorBoxWatcher watcher;
-        air.type(air.hqs, QStringLiteral("-2")); // "-" alone cannot be read
+        TypeInto(air.hqs, QStringLiteral("-2")); // "-" alone cannot be read
         QCOMPARE(watcher.messages, QStringList{"'-' is not a valid integer value."});
         QCOMPARE(air.header->text(), Pts(-2));
         QCOMPARE(air.w->FlakPoints, -2);
@@ -260,21 +235,21 @@ private slots:
     void countsInTheBillionsNeverWrap()
     {
         AirTab air;
-        air.type(air.hqs, QStringLiteral("2147483647"));
-        air.type(air.shipFlak, QStringLiteral("2147483647"));
+        TypeInto(air.hqs, QStringLiteral("2147483647"));
+        TypeInto(air.shipFlak, QStringLiteral("2147483647"));
         QCOMPARE(air.header->text(), Pts(5));
-        air.click(air.patrolZone);
-        air.click(air.escort);
-        air.type(air.cap, QStringLiteral("2147483647")); // counts twice without escort
+        Click(air.patrolZone);
+        Click(air.escort);
+        TypeInto(air.cap, QStringLiteral("2147483647")); // counts twice without escort
         QCOMPARE(air.header->text(), Pts(5));
         QCOMPARE(air.w->FlakPoints, 5);
 
         // Twice the lowest count: the header shows it exactly, FlakPoints
         // holds the nearest 32-bit value, with the same (empty) flak band.
-        air.type(air.hqs, QStringLiteral("0"));
-        air.type(air.shipFlak, QStringLiteral("0"));
+        TypeInto(air.hqs, QStringLiteral("0"));
+        TypeInto(air.shipFlak, QStringLiteral("0"));
         ErrorBoxWatcher watcher; // "-" alone cannot be read
-        air.type(air.cap, QStringLiteral("-2147483648"));
+        TypeInto(air.cap, QStringLiteral("-2147483648"));
         QCOMPARE(air.header->text(), QStringLiteral("-4294967296 pts"));
         QCOMPARE(air.w->FlakPoints, std::numeric_limits<std::int32_t>::min());
         air.leave(air.cap);
@@ -291,31 +266,31 @@ private slots:
         QVERIFY(air.capSpinner->isEnabled());
         QCOMPARE(air.capLabel->text(), QStringLiteral("# CAP Units"));
 
-        air.click(air.patrolZone);
+        Click(air.patrolZone);
         QVERIFY(air.escort->isEnabled() && air.escort->isChecked());
         QVERIFY(air.capLabel->isEnabled() && air.cap->isEnabled());
         QCOMPARE(air.capLabel->text(), QStringLiteral("# CAP AtA >= Escort AtA"));
 
-        air.type(air.cap, QStringLiteral("2"));
+        TypeInto(air.cap, QStringLiteral("2"));
         QCOMPARE(air.header->text(), Pts(2));
-        air.click(air.escort);
+        Click(air.escort);
         QVERIFY(!air.escort->isChecked());
         QCOMPARE(air.header->text(), Pts(4));
         QCOMPARE(air.capLabel->text(), QStringLiteral("# CAP Units"));
-        air.type(air.cap, QStringLiteral("3"));
+        TypeInto(air.cap, QStringLiteral("3"));
         QCOMPARE(air.header->text(), Pts(5)); // 6, capped
 
         // The bombers box runs the same action: escort ticked again, CAP "0".
-        air.type(air.cap, QStringLiteral("2"));
-        air.click(air.bombers);
+        TypeInto(air.cap, QStringLiteral("2"));
+        Click(air.bombers);
         QVERIFY(air.escort->isChecked() && air.escort->isEnabled());
         QCOMPARE(air.cap->text(), QStringLiteral("0"));
         QCOMPARE(air.capLabel->text(), QStringLiteral("# CAP AtA >= Escort AtA"));
         QCOMPARE(air.header->text(), Pts(0));
 
-        air.type(air.cap, QStringLiteral("3"));
+        TypeInto(air.cap, QStringLiteral("3"));
         QCOMPARE(air.header->text(), Pts(2)); // 3 halved up
-        air.click(air.patrolZone);
+        Click(air.patrolZone);
         QVERIFY(!air.patrolZone->isChecked());
         QVERIFY(air.escort->isChecked() && !air.escort->isEnabled());
         QVERIFY(!air.capLabel->isEnabled() && !air.cap->isEnabled());
@@ -340,18 +315,18 @@ private slots:
     {
         AirTab air;
         air.pickAirBase(4);
-        air.type(air.planes, QStringLiteral("3"));
-        air.type(air.hqs, QStringLiteral("2"));
-        air.type(air.shipFlak, QStringLiteral("1"));
-        air.click(air.patrolZone);
-        air.click(air.escort);
-        air.type(air.cap, QStringLiteral("2"));
-        air.click(air.bombers);
+        TypeInto(air.planes, QStringLiteral("3"));
+        TypeInto(air.hqs, QStringLiteral("2"));
+        TypeInto(air.shipFlak, QStringLiteral("1"));
+        Click(air.patrolZone);
+        Click(air.escort);
+        TypeInto(air.cap, QStringLiteral("2"));
+        Click(air.bombers);
         air.seed({6, 6, 1, 1, 2, 3});
-        air.click(air.flak);
+        Click(air.flak);
         QVERIFY(air.flakResult->count() > 0);
 
-        air.click(air.resetFlak);
+        Click(air.resetFlak);
         QCOMPARE(air.planes->text(), QStringLiteral("1"));
         QCOMPARE(air.airBase->currentText(), QStringLiteral("None"));
         QCOMPARE(air.hqs->text(), QStringLiteral("0"));
@@ -371,10 +346,10 @@ private slots:
         AirTab air;
         air.pickAirBase(4);
         ErrorBoxWatcher watcher;
-        air.type(air.shipFlak, QStringLiteral("x"));
-        air.type(air.hqs, QString());
+        TypeInto(air.shipFlak, QStringLiteral("x"));
+        TypeInto(air.hqs, QString());
         watcher.messages.clear();
-        air.click(air.resetFlak); // leaving the HQs first fails its exit check too
+        Click(air.resetFlak); // leaving the HQs first fails its exit check too
         // Setting the HQs recomputes and fails on the ship flak; the reset carries on.
         QCOMPARE(watcher.messages,
                  (QStringList{"'' is not a valid integer value.", "'x' is not a valid integer value."}));
@@ -401,7 +376,7 @@ private slots:
     {
         AirTab air;
         QFETCH(QString, typed);
-        air.type(air.planes, typed);
+        TypeInto(air.planes, typed);
         air.leave(air.planes);
         QTEST(air.planes->text(), "corrected");
     }
@@ -409,9 +384,9 @@ private slots:
     void typingSevenPlanesAndResolvingGivesFourPlanes()
     {
         AirTab air;
-        air.type(air.planes, QStringLiteral("7"));
+        TypeInto(air.planes, QStringLiteral("7"));
         air.seed({2, 2, 1});
-        air.click(air.flak); // the focus leaves the field before the click
+        Click(air.flak); // the focus leaves the field before the click
         QCOMPARE(air.planes->text(), QStringLiteral("4"));
         QCOMPARE(air.flakLines(), (QStringList{"1. OK", "2. OK", "3. OK", "4. OK"}));
     }
@@ -420,22 +395,22 @@ private slots:
     {
         AirTab air;
         ErrorBoxWatcher watcher; // "-" alone cannot be read
-        air.type(air.shipFlak, QStringLiteral("-4"));
+        TypeInto(air.shipFlak, QStringLiteral("-4"));
         QCOMPARE(air.header->text(), Pts(-4));
         air.leave(air.shipFlak);
         QCOMPARE(air.shipFlak->text(), QStringLiteral("0"));
         QCOMPARE(air.header->text(), Pts(0));
 
-        air.click(air.patrolZone);
-        air.type(air.cap, QStringLiteral("-1"));
+        Click(air.patrolZone);
+        TypeInto(air.cap, QStringLiteral("-1"));
         QCOMPARE(air.header->text(), Pts(-1));
         // Leaving for a button: the check runs before the click.
         air.seed({2, 2, 1});
-        air.click(air.flak);
+        Click(air.flak);
         QCOMPARE(air.cap->text(), QStringLiteral("0"));
         QCOMPARE(air.header->text(), Pts(0));
 
-        air.type(air.shipFlak, QStringLiteral("8"));
+        TypeInto(air.shipFlak, QStringLiteral("8"));
         air.leave(air.shipFlak);
         QCOMPARE(air.shipFlak->text(), QStringLiteral("8")); // no upper check
         QCOMPARE(air.header->text(), Pts(5));
@@ -445,7 +420,7 @@ private slots:
     {
         AirTab air;
         ErrorBoxWatcher watcher;
-        air.type(air.planes, QStringLiteral("two"));
+        TypeInto(air.planes, QStringLiteral("two"));
         air.leave(air.planes);
         QCOMPARE(watcher.messages, QStringList{"'two' is not a valid integer value."});
         QCOMPARE(air.planes->text(), QStringLiteral("two"));
@@ -457,10 +432,10 @@ private slots:
     {
         AirTab air;
         air.pickAirBase(4);
-        air.type(air.hqs, QStringLiteral("9"));
+        TypeInto(air.hqs, QStringLiteral("9"));
         QCOMPARE(air.header->text(), Pts(5));
         ErrorBoxWatcher watcher;
-        air.type(air.shipFlak, QString());
+        TypeInto(air.shipFlak, QString());
         QCOMPARE(watcher.messages, QStringList{"'' is not a valid integer value."});
         // Air base and HQs, neither capped nor halved; the header as it was.
         QCOMPARE(air.w->FlakPoints, 11);
@@ -468,27 +443,33 @@ private slots:
 
         // A resolution in between uses the partial value: 2 + 11 = 13, two aborts.
         air.seed({1, 1, 1, 1, 2});
-        air.click(air.flak);
+        Click(air.flak);
         QCOMPARE(air.flakDR->text(), QStringLiteral("Flak DR: 2 / Hit dr : 1"));
-        air.type(air.planes, QStringLiteral("2"));
+        TypeInto(air.planes, QStringLiteral("2"));
         air.seed({1, 1, 1, 1, 2});
-        air.click(air.flak);
+        Click(air.flak);
         QCOMPARE(air.flakLines(), (QStringList{"1. Abort", "2. Abort"}));
 
-        air.type(air.shipFlak, QStringLiteral("1"));
+        TypeInto(air.shipFlak, QStringLiteral("1"));
         QCOMPARE(air.header->text(), Pts(5));
         QCOMPARE(air.w->FlakPoints, 5);
+
+        // The CAP count fails last: air base, HQs and ship flak are kept.
+        Click(air.patrolZone);
+        TypeInto(air.cap, QString());
+        QCOMPARE(air.w->FlakPoints, 12);
+        QCOMPARE(air.header->text(), Pts(5));
     }
 
     void escortFailureKeepsTheCaption()
     {
         AirTab air;
-        air.click(air.patrolZone);
-        air.type(air.cap, QStringLiteral("2"));
+        Click(air.patrolZone);
+        TypeInto(air.cap, QStringLiteral("2"));
         QCOMPARE(air.header->text(), Pts(2));
         ErrorBoxWatcher watcher;
-        air.type(air.hqs, QString());
-        air.click(air.escort); // leaving the HQs fails too, then the escort action
+        TypeInto(air.hqs, QString());
+        Click(air.escort); // leaving the HQs fails too, then the escort action
         QCOMPARE(watcher.messages.size(), 3);
         QVERIFY(!air.escort->isChecked());
         QCOMPARE(air.capLabel->text(), QStringLiteral("# CAP AtA >= Escort AtA"));
@@ -499,9 +480,9 @@ private slots:
     {
         AirTab air;
         ErrorBoxWatcher watcher;
-        air.type(air.shipFlak, QStringLiteral("z"));
+        TypeInto(air.shipFlak, QStringLiteral("z"));
         watcher.messages.clear();
-        air.click(air.patrolZone);
+        Click(air.patrolZone);
         QCOMPARE(watcher.messages, (QStringList{"'z' is not a valid integer value.", "'z' is not a valid integer value."}));
         QVERIFY(air.patrolZone->isChecked());
         QVERIFY(air.escort->isEnabled()); // step 1 ran
@@ -510,14 +491,14 @@ private slots:
 
         // Unticking the zone with escort off fails inside ticking the escort
         // box: the CAP controls keep their state and the count its text.
-        air.type(air.shipFlak, QStringLiteral("0"));
-        air.click(air.patrolZone);
-        air.click(air.patrolZone);
-        air.click(air.escort);
-        air.type(air.cap, QStringLiteral("3"));
-        air.type(air.shipFlak, QStringLiteral("z"));
+        TypeInto(air.shipFlak, QStringLiteral("0"));
+        Click(air.patrolZone);
+        Click(air.patrolZone);
+        Click(air.escort);
+        TypeInto(air.cap, QStringLiteral("3"));
+        TypeInto(air.shipFlak, QStringLiteral("z"));
         watcher.messages.clear();
-        air.click(air.patrolZone);
+        Click(air.patrolZone);
         QVERIFY(!air.patrolZone->isChecked());
         QVERIFY(air.escort->isChecked() && !air.escort->isEnabled());
         QVERIFY(air.capLabel->isEnabled() && air.cap->isEnabled());
@@ -531,12 +512,12 @@ private slots:
     {
         AirTab air;
         air.pickAirBase(4);
-        air.type(air.hqs, QStringLiteral("3")); // 5 pts
-        air.type(air.planes, QStringLiteral("4"));
+        TypeInto(air.hqs, QStringLiteral("3")); // 5 pts
+        TypeInto(air.planes, QStringLiteral("4"));
         // 6+6+5 = 17: three aborts; hit die 4 + 1 = 5: a hit. Hit plane: 6
         // rejected, 3. Further aborts: 3 and 5 rejected, then 1 and 4.
         air.seed({6, 6, 4, 6, 3, 3, 5, 1, 4});
-        air.click(air.flak);
+        Click(air.flak);
         QCOMPARE(air.flakDR->text(), QStringLiteral("Flak DR: 12 / Hit dr : 4"));
         QCOMPARE(air.flakLines(), (QStringList{"1. Abort", "2. OK", "3. Hit & Abort", "4. Abort"}));
         QCOMPARE(air.totalRollsLine(), QStringLiteral("Total Rolls : 9"));
@@ -572,9 +553,9 @@ private slots:
         QFETCH(QList<int>, dice);
         AirTab air;
         air.pickAirBase(airBase);
-        air.type(air.planes, planes);
+        TypeInto(air.planes, planes);
         air.seed(std::vector<int>(dice.begin(), dice.end()));
-        air.click(air.flak);
+        Click(air.flak);
         QTEST(air.flakDR->text(), "diceText");
         QTEST(air.flakLines(), "lines");
         QFETCH(int, rolls);
@@ -585,11 +566,11 @@ private slots:
     {
         AirTab air;
         air.seed({4, 4, 6});
-        air.click(air.flak);
+        Click(air.flak);
         QCOMPARE(air.flakLines(), QStringList{"1. OK"});
         air.planes->setText(QStringLiteral("x")); // set while the field has no focus
         ErrorBoxWatcher watcher;
-        air.click(air.flak);
+        Click(air.flak);
         QCOMPARE(watcher.messages, QStringList{"'x' is not a valid integer value."});
         QCOMPARE(air.flakResult->count(), 0);
         QCOMPARE(air.flakDR->text(), QStringLiteral("Flak DR: 8 / Hit dr : 6"));
@@ -611,12 +592,12 @@ private slots:
     {
         AirTab air;
         air.pickAirBase(4);
-        air.type(air.hqs, QStringLiteral("3")); // 5 pts
+        TypeInto(air.hqs, QStringLiteral("3")); // 5 pts
         QFETCH(QString, text);
         air.planes->setText(text); // set while the field has no focus
         // 17: three aborts with a hit; then planes 1, 2 and 3.
         air.seed({6, 6, 6, 1, 2, 3});
-        air.click(air.flak);
+        Click(air.flak);
         QTEST(air.planes->text(), "corrected");
         QTEST(air.flakLines(), "lines");
     }
@@ -624,7 +605,7 @@ private slots:
     void enterDoesNothingOnTheAirTab()
     {
         AirTab air;
-        air.type(air.hqs, QStringLiteral("1"));
+        TypeInto(air.hqs, QStringLiteral("1"));
         QTest::keyClick(air.hqs, Qt::Key_Return);
         air.attAtA->setFocus(Qt::TabFocusReason);
         QTest::keyClick(air.attAtA, Qt::Key_Return);

@@ -70,7 +70,7 @@ private slots:
     void enterDoesNothingOffAButton_data();
     void enterDoesNothingOffAButton();
     void enterOnAFocusedButtonPressesIt();
-    void sectionsFitAboveTheLogRow();
+    void sectionsStayClearOfEachOtherAndTheLogRow();
 };
 
 void MiscTabTest::startUpSelectsFirstAirDropType()
@@ -251,7 +251,7 @@ void MiscTabTest::enterOnAFocusedButtonPressesIt()
     QCOMPARE(TotalRolls(window.get()), 2);
 }
 
-void MiscTabTest::sectionsFitAboveTheLogRow()
+void MiscTabTest::sectionsStayClearOfEachOtherAndTheLogRow()
 {
     auto window = OpenOnMiscTab();
     QWidget* page = Find<QWidget>(window.get(), "TabSheet3");
