@@ -31,6 +31,10 @@ class MiscPage;
 class StatsPage;
 } // namespace Ui
 
+namespace talvex {
+struct LoggedRoll;
+}
+
 class EventRules;
 class QPlainTextEdit;
 
@@ -141,6 +145,8 @@ private:
     void bAirDropClick();
     void selectFirstAirDropType();
     // -- misc tab private members --
+    // Logs a roll of the rules library with the roll it shows.
+    void MiscResult(const talvex::LoggedRoll& result);
 
     std::unique_ptr<Ui::MainForm> ui;
     std::unique_ptr<Ui::TurnPage> turn;

@@ -44,6 +44,11 @@ void TfMain::setupMiscTab()
     // the focus.
 }
 
+void TfMain::MiscResult(const talvex::LoggedRoll& result)
+{
+    MiscResult(QString::fromStdString(result.text), result.roll);
+}
+
 void TfMain::selectFirstAirDropType()
 {
     misc->cbAirDropType->setCurrentIndex(0); // "Paradrop, Friendly Clear"
@@ -53,26 +58,22 @@ void TfMain::selectFirstAirDropType()
 
 void TfMain::bBlowDumpClick()
 {
-    const talvex::LoggedRoll result = talvex::RollSupply(talvex::SupplyAction::BlowDump, diceRoller());
-    MiscResult(QString::fromStdString(result.text), result.roll);
+    MiscResult(talvex::RollSupply(talvex::SupplyAction::BlowDump, diceRoller()));
 }
 
 void TfMain::bCaptureDumpClick()
 {
-    const talvex::LoggedRoll result = talvex::RollSupply(talvex::SupplyAction::CaptureDump, diceRoller());
-    MiscResult(QString::fromStdString(result.text), result.roll);
+    MiscResult(talvex::RollSupply(talvex::SupplyAction::CaptureDump, diceRoller()));
 }
 
 void TfMain::bCaptureTrucksClick()
 {
-    const talvex::LoggedRoll result = talvex::RollSupply(talvex::SupplyAction::CaptureTrucks, diceRoller());
-    MiscResult(QString::fromStdString(result.text), result.roll);
+    MiscResult(talvex::RollSupply(talvex::SupplyAction::CaptureTrucks, diceRoller()));
 }
 
 void TfMain::bCaptureOtherClick()
 {
-    const talvex::LoggedRoll result = talvex::RollSupply(talvex::SupplyAction::CaptureOther, diceRoller());
-    MiscResult(QString::fromStdString(result.text), result.roll);
+    MiscResult(talvex::RollSupply(talvex::SupplyAction::CaptureOther, diceRoller()));
 }
 
 // ---- Attrition ----
@@ -104,8 +105,7 @@ void TfMain::Button5Click()
 
 void TfMain::CheckAttrition(int rating, bool fivePlus)
 {
-    const talvex::LoggedRoll result = talvex::RollAttrition(rating, fivePlus, diceRoller());
-    MiscResult(QString::fromStdString(result.text), result.roll);
+    MiscResult(talvex::RollAttrition(rating, fivePlus, diceRoller()));
 }
 
 // ---- Air unit reduction ----
@@ -113,31 +113,22 @@ void TfMain::CheckAttrition(int rating, bool fivePlus)
 void TfMain::bAirUnitReductionClick()
 {
     // A single die; "Advance / Self" does not count here.
-    const talvex::LoggedRoll result =
-        talvex::RollAirUnitReduction(talvex::AirUnitReduction::ByBarrage, false, diceRoller());
-    MiscResult(QString::fromStdString(result.text), result.roll);
+    MiscResult(talvex::RollAirUnitReduction(talvex::AirUnitReduction::ByBarrage, false, diceRoller()));
 }
 
 void TfMain::bActAirUnitClick()
 {
-    const talvex::LoggedRoll result = talvex::RollAirUnitReduction(
-        talvex::AirUnitReduction::ActivePlane, misc->cbSelfInflicted->isChecked(), diceRoller());
-    MiscResult(QString::fromStdString(result.text), result.roll);
+    MiscResult(talvex::RollAirUnitReduction( talvex::AirUnitReduction::ActivePlane, misc->cbSelfInflicted->isChecked(), diceRoller()));
 }
 
 void TfMain::bInactAirUnitClick()
 {
-    const talvex::LoggedRoll result = talvex::RollAirUnitReduction(
-        talvex::AirUnitReduction::InactivePlane, misc->cbSelfInflicted->isChecked(), diceRoller());
-    MiscResult(QString::fromStdString(result.text), result.roll);
+    MiscResult(talvex::RollAirUnitReduction( talvex::AirUnitReduction::InactivePlane, misc->cbSelfInflicted->isChecked(), diceRoller()));
 }
 
 // ---- Air drop ----
 
 void TfMain::bAirDropClick()
 {
-    const talvex::LoggedRoll result =
-        talvex::RollAirDrop(misc->cbAirDropType->currentIndex(), misc->cbAirDropAllied->isChecked(),
-                            misc->cbAirDropSoviet->isChecked(), diceRoller());
-    MiscResult(QString::fromStdString(result.text), result.roll);
+    MiscResult(talvex::RollAirDrop(misc->cbAirDropType->currentIndex(), misc->cbAirDropAllied->isChecked(), misc->cbAirDropSoviet->isChecked(), diceRoller()));
 }
