@@ -2,11 +2,36 @@
 
 #include <QStringList>
 
+namespace {
+
+// The faces the layout was drawn with come first where they live; elsewhere
+// their metric-compatible stand-ins lead, so no missing family is searched
+// for at start-up.
+QStringList sansFamilies()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")};
+#else
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+            QStringLiteral("MS Sans Serif")};
+#endif
+}
+
+QStringList monoFamilies()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("Courier New")};
+#else
+    return {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")};
+#endif
+}
+
+} // namespace
+
 QFont UiFont(int pixels, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Helvetica")});
+    font.setFamilies(sansFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -16,7 +41,7 @@ QFont UiFont(int pixels, bool bold)
 QFont MonoFont(int pixels)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    font.setFamilies(monoFamilies());
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPixelSize(pixels);
