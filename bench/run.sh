@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Runs the benchmarks built by ./test.sh and prints their figures.
+# Runs the benchmarks built by ./test.sh and prints their figures. Start-up is
+# measured offscreen and, when a display is there, on it too (the window is
+# meant to be shown on a desktop: start Xvfb and set DISPLAY to measure that
+# without one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-python3 bench/startup.py "$build"
+QT_QPA_PLATFORM=offscreen python3 bench/startup.py "$build"
+if [ -n "${DISPLAY:-}" ]; then
+  QT_QPA_PLATFORM=xcb python3 bench/startup.py "$build"
+fi
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_log_append"

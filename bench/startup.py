@@ -2,7 +2,8 @@
 """Start-up time and peak memory of the real window against a bare Qt window.
 
 Runs the two programs alternately, side by side in one run, and prints the
-median wall time and the median peak resident memory of each, and the ratios.
+fastest and median wall times and the median peak resident memory of each,
+and the ratios.
 Usage: bench/startup.py BUILD_DIR [RUNS]
 """
 import os
@@ -36,11 +37,14 @@ def main():
             elapsed, rss = measure(program, env)
             results[name][0].append(elapsed)
             results[name][1].append(rss)
-    med = {name: (statistics.median(t), statistics.median(m)) for name, (t, m) in results.items()}
-    print(f"platform {env['QT_QPA_PLATFORM']}, {runs} runs each, medians")
-    for name, (t, m) in med.items():
-        print(f"  {name:7s} {t * 1000:7.1f} ms  {m / 1024:6.1f} MiB peak")
-    print(f"  ratio   {med['talvex'][0] / med['bare'][0]:7.2f} x time  {med['talvex'][1] / med['bare'][1]:6.2f} x memory")
+    print(f"platform {env['QT_QPA_PLATFORM']}, {runs} runs each")
+    for name, (t, m) in results.items():
+        print(f"  {name:7s} time min {min(t) * 1000:6.1f} ms, median {statistics.median(t) * 1000:6.1f} ms;"
+              f" peak memory median {statistics.median(m) / 1024:5.1f} MiB")
+    bare, talvex = results["bare"], results["talvex"]
+    print(f"  ratio   time min {min(talvex[0]) / min(bare[0]):.2f} x, median"
+          f" {statistics.median(talvex[0]) / statistics.median(bare[0]):.2f} x;"
+          f" memory median {statistics.median(talvex[1]) / statistics.median(bare[1]):.2f} x")
 
 
 if __name__ == "__main__":
