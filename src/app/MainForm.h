@@ -52,7 +52,6 @@ public:
     // The generator's state; start-up seeds it from the clock, tests set it
     // to make the dice known.
     void SeedDice(std::uint32_t state) { dice_.seed(state); }
-    std::uint32_t DiceState() const { return dice_.state(); }
 
     // Every die face rolled since start-up (index 0: ones).
     talvex::FaceCounts DieFaceCounts{};

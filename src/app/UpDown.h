@@ -17,7 +17,6 @@ public:
     explicit UpDown(QWidget* parent = nullptr);
 
     void associate(QLineEdit* edit, int min, int max, EventRules* rules);
-    int position() const { return position_; }
     int minimum() const { return min_; }
     int maximum() const { return max_; }
 
