@@ -2,12 +2,15 @@
 
 #include "Dice.h"
 
+#include <numeric>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -109,6 +112,17 @@ void TypeInto(QLineEdit* edit, const QString& text)
     else
         QTest::keyClicks(edit, text);
     EnsureActive(edit->window());
+}
+
+QString TotalRollsLine(TfMain* window)
+{
+    const QStringList lines = Lines(Find<QPlainTextEdit>(window, "memoDiceStats")->toPlainText());
+    return lines.isEmpty() ? QString() : lines.last();
+}
+
+int DiceCounted(const TfMain* window)
+{
+    return std::accumulate(window->DieFaceCounts.begin(), window->DieFaceCounts.end(), 0);
 }
 
 QStringList Lines(const QString& text)

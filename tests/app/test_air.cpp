@@ -67,7 +67,7 @@ struct AirTab {
         QVERIFY(QApplication::focusWidget() != edit);
     }
 
-    QString totalRollsLine() const { return Lines(diceStats->toPlainText()).last(); }
+    QString totalRollsLine() const { return TotalRollsLine(w); }
 
     QStringList flakLines() const
     {

@@ -13,7 +13,6 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
-#include <numeric>
 
 using namespace testsupport;
 
@@ -46,10 +45,7 @@ struct BarrageTab {
     QWidget* supplyPanel;
     QWidget* facilityPanel;
 
-    int diceCounted() const
-    {
-        return std::accumulate(window->DieFaceCounts.begin(), window->DieFaceCounts.end(), 0);
-    }
+    int diceCounted() const { return DiceCounted(window.get()); }
     QColor resultColour() const { return result->palette().color(QPalette::Window); }
     QStringList listLines() const
     {

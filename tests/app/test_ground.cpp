@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <numeric>
 #include <optional>
 
 using namespace testsupport;
@@ -38,13 +37,9 @@ struct GroundTab {
     QLabel* odds;
     QLabel* column;
     QLabel* combatDR;
-    QPlainTextEdit* stats;
 
-    int diceCounted() const
-    {
-        return std::accumulate(window->DieFaceCounts.begin(), window->DieFaceCounts.end(), 0);
-    }
-    QString totalRollsLine() const { return Lines(stats->toPlainText()).last(); }
+    int diceCounted() const { return DiceCounted(window.get()); }
+    QString totalRollsLine() const { return TotalRollsLine(window.get()); }
     // Every output field, to compare before and after.
     QString outputs() const
     {
@@ -100,7 +95,6 @@ GroundTab OpenGroundTab()
     t.odds = Find<QLabel>(w, "tCombatOdds");
     t.column = Find<QLabel>(w, "tColumn");
     t.combatDR = Find<QLabel>(w, "tCombatDR");
-    t.stats = Find<QPlainTextEdit>(w, "memoDiceStats");
     return t;
 }
 

@@ -18,8 +18,7 @@ namespace {
 
 int TotalRolls(TfMain* window)
 {
-    const QStringList lines = Lines(Find<QPlainTextEdit>(window, "memoDiceStats")->toPlainText());
-    const QString last = lines.isEmpty() ? QString() : lines.last();
+    const QString last = TotalRollsLine(window);
     if (!last.startsWith(QStringLiteral("Total Rolls : ")))
         qFatal("unexpected stats line %s", qPrintable(last));
     return last.mid(14).toInt();

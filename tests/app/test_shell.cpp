@@ -24,7 +24,7 @@ private:
     QPlainTextEdit* turnLog() { return Find<QPlainTextEdit>(w.get(), "tTurnResult"); }
     QPlainTextEdit* miscLog() { return Find<QPlainTextEdit>(w.get(), "tMiscResult"); }
     QStringList stats() { return Lines(Find<QPlainTextEdit>(w.get(), "memoDiceStats")->toPlainText()); }
-    QString totalLine() { return stats().last(); }
+    QString totalLine() { return TotalRollsLine(w.get()); }
     void click(const char* name) { Click(Find<QWidget>(w.get(), name)); }
 
 private slots:
