@@ -3,6 +3,8 @@
 // InternalError naming the function and the value, never read outside a table
 // or end in a standard library's text.
 #include "BarrageResolver.h"
+#include "Dice.h"
+#include "DiceStats.h"
 #include "Flak.h"
 #include "GroundCombat.h"
 #include "InternalError.h"
@@ -10,6 +12,7 @@
 #include "ScriptedDice.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -36,6 +39,7 @@ std::string internalErrorOf(const std::function<void()>& call)
 
 TEST(OutOfDomain, EveryTableReaderThrowsInternalError)
 {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     // Dice that come up as `faces` and live as long as the callable.
     const auto roll = [](std::vector<int> faces) -> RollDiceFn {
         auto dice = std::make_shared<ScriptedDice>(std::move(faces));
@@ -74,6 +78,14 @@ TEST(OutOfDomain, EveryTableReaderThrowsInternalError)
         {[&] { RollAirDrop(8, false, false, roll({})); }, "RollAirDrop: type 8 is outside 0..7"},
         {[&] { SelectFlakPlanes(5, FlakOutcome{12, 6, 2, true}, roll({})); },
          "SelectFlakPlanes: planes 5 is outside 1..4"},
+        {[] { FaceCounts counts{}; CountFace(counts, 0); }, "CountFace: face 0 is outside 1..6"},
+        {[] { FaceCounts counts{}; CountFace(counts, 7); }, "CountFace: face 7 is outside 1..6"},
+        {[] { FaceCounts counts{0, 0, kMax, 0, 0, 0}; CountFace(counts, 3); },
+         "CountFace: the count of face 3 is at its limit"},
+        {[] { DiceStatsLines(FaceCounts{0, -1, 0, 0, 0, 0}); },
+         "DiceStatsLines: count -1 is outside 0..9223372036854775807"},
+        {[] { DiceStatsLines(FaceCounts{kMax, kMax, 2, 0, 0, 0}); },
+         "DiceStatsLines: the total of the counts is beyond 2^64 - 1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(internalErrorOf(c.call), c.message);
