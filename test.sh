@@ -1,11 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (benchmarks included, so they
-# keep compiling) and runs every test through ctest, headless.
+# Installs what is missing, then runs every test twice through ctest, headless:
+#  1. the developer build (preset dev, into build/, benchmarks included so
+#     they keep compiling);
+#  2. the sanitizer build (preset asan, clang into build-asan/) with
+#     AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, where any
+#     report fails the test, and a longer monkey run.
+# TALVEX_SKIP_SANITIZERS=1 runs the first part only. Extra arguments go to
+# ctest in both parts (e.g. ./test.sh -R window).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
+# Runs "$@" and reports how long it took under the name $1.
+timed() {
+  local name="$1"; shift
+  local start=$SECONDS
+  "$@"
+  echo "== $name: $((SECONDS - start)) s"
+}
+
 talvex_install_missing
-talvex_build build -DTALVEX_BUILD_TESTS=ON -DTALVEX_BUILD_BENCH=ON
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 "$@"
+timed "build (dev)" talvex_build_preset dev
+timed "tests (dev)" ctest --preset dev "$@"
+
+if [ "${TALVEX_SKIP_SANITIZERS:-0}" = 1 ]; then
+  echo "== sanitizer build skipped (TALVEX_SKIP_SANITIZERS=1)"
+  exit 0
+fi
+timed "build (asan)" talvex_build_preset asan
+timed "tests (asan)" ctest --preset asan "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs the Debian packages that are missing,
-# then configures and builds into build/. Sourced, not run.
+# then configures and builds, into a folder or by a preset of
+# CMakePresets.json. Sourced, not run.
 
 TALVEX_PACKAGES=(
   g++ cmake ninja-build pkg-config
@@ -8,6 +9,8 @@ TALVEX_PACKAGES=(
   qt6-qpa-plugins                             # the xcb and offscreen platforms
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   fonts-liberation2                           # a plain sans-serif face with the classic metrics
+  clang libclang-rt-14-dev llvm               # the sanitizer build: clang, its sanitizer and libFuzzer
+                                              # runtimes, llvm-symbolizer for readable reports
 )
 
 talvex_install_missing() {
@@ -30,4 +33,11 @@ talvex_build() {
   local build_dir="$1"; shift
   cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
   cmake --build "$build_dir" --parallel
+}
+
+# Configures and builds by a configure and build preset of the same name.
+talvex_build_preset() {
+  local preset="$1"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --parallel
 }

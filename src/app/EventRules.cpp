@@ -1,6 +1,8 @@
 #include "EventRules.h"
 
 #include "ActionError.h"
+#include "InternalError.h"
+#include "QuotedText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,11 +19,11 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <exception>
-
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
-    QString text = message;
+    // No message of ours holds a control character; one that came in with a
+    // typed text shows as its picture instead of cutting or garbling the box.
+    QString text = QString::fromStdString(talvex::WithVisibleControls(message.toStdString()));
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvex Aide"), text, QMessageBox::Ok, parent);
@@ -31,12 +33,16 @@ void ShowErrorBox(QWidget* parent, const QString& message)
 
 void RunGuarded(QWidget* parent, const Action& action)
 {
+    // Only our own messages reach the player: a library's text (an
+    // "array::at: ..." or "std::bad_alloc") would tell them nothing.
     try {
         action();
     } catch (const talvex::ActionError& e) {
-        ShowErrorBox(parent, QString::fromStdString(e.what()));
-    } catch (const std::exception& e) {
-        ShowErrorBox(parent, QString::fromStdString(e.what()));
+        ShowErrorBox(parent, QString::fromStdString(e.message()));
+    } catch (const talvex::InternalError& e) {
+        ShowErrorBox(parent, QStringLiteral("Internal error: ") + QString::fromStdString(e.message()));
+    } catch (...) {
+        ShowErrorBox(parent, QString::fromLatin1(kUnexpectedError));
     }
 }
 

@@ -32,10 +32,17 @@ class QWidget;
 using Action = std::function<void()>;
 
 // Shows `message` in the application's error box (title "Talvex Aide", stop
-// icon, OK), with a full stop appended when it has none.
+// icon, OK), with a full stop appended when it has none and any control
+// character shown as its picture.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
-// Runs `action`, catching what it throws into the error box.
+// The error box's message for a fault that is neither an ActionError nor an
+// InternalError of the rules library.
+inline constexpr const char* kUnexpectedError = "Internal error: an unexpected fault stopped this action";
+
+// Runs `action`, catching whatever it throws into the error box: an
+// ActionError shows its message, an InternalError "Internal error: " and its
+// message, anything else kUnexpectedError.
 void RunGuarded(QWidget* parent, const Action& action);
 
 // Selects the first 20 characters of `edit` (all of a shorter text), caret at

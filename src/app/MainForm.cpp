@@ -87,7 +87,7 @@ int TfMain::RollDice(int count)
     int sum = 0;
     for (int i = 0; i < count; ++i) {
         const int face = dice_.die();
-        ++DieFaceCounts[face - 1];
+        talvex::CountFace(DieFaceCounts, face);
         sum += face;
     }
     UpdateDiceStats();

@@ -10,7 +10,13 @@ namespace talvex {
 // action wrote before the throw stays written.
 class ActionError : public std::runtime_error {
 public:
-    explicit ActionError(const std::string& message) : std::runtime_error(message) {}
+    explicit ActionError(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+    // The whole message: what() would end at a NUL character inside it.
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 inline constexpr const char* kDivisionByZero = "Floating point division by zero";

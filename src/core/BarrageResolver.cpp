@@ -1,5 +1,7 @@
 #include "BarrageResolver.h"
 
+#include "InternalError.h"
+
 #include <algorithm>
 #include <array>
 
@@ -53,7 +55,7 @@ int UnitBarrageShift(const UnitBarrageInputs& in)
 int WeakenShipAtGroundUnit(int code)
 {
     static constexpr std::array<int, 7> kWeaker{0, 1, 1, 1, 3, 4, 5};
-    return kWeaker.at(static_cast<std::size_t>(code));
+    return kWeaker[CheckedPosition("WeakenShipAtGroundUnit", "code", code, 0, kWeaker.size() - 1)];
 }
 
 std::string UnitBarrageResultText(int code, int kicker, const UnitBarrageInputs& in)
@@ -177,6 +179,7 @@ BarrageOutcome ResolveFacilityBarrage(int roll, long double points, FacilityKind
 
 std::string ColumnListLine(const BarrageTable& table, int k)
 {
+    CheckedPosition("ColumnListLine", "column", k, 1, table.columnCount());
     std::string line(table.label(k));
     if (line.size() < 10)
         line.append(10 - line.size(), ' ');

@@ -64,12 +64,15 @@ constexpr BarrageTable FacilityBarrage{FacilityBarrageColumns, FacilityBarrageCo
 const BarrageTable& BarrageTableOfTarget(int targetType)
 {
     switch (targetType) {
+    case 0:
+    case 1:
+        return UnitBarrage;
     case 2:
         return SupplyBarrage;
     case 3:
         return FacilityBarrage;
     default:
-        return UnitBarrage;
+        ThrowOutOfDomain("BarrageTableOfTarget", "target type", targetType, 0, 3);
     }
 }
 

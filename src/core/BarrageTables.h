@@ -6,6 +6,7 @@
 // roll; `BarrageTable` reads any of them the same way.
 
 #include "ColumnIndex.h"
+#include "InternalError.h"
 
 #include <array>
 #include <cstdint>
@@ -29,18 +30,27 @@ struct BarrageTable {
     constexpr int rowCount() const { return static_cast<int>(results.size() / columns.size()); }
     constexpr int lastRoll() const { return firstRoll + rowCount() - 1; }
 
-    constexpr std::int32_t threshold(int k) const { return columns[static_cast<std::size_t>(k - 1)]; }
-    constexpr std::int32_t cost(int k) const { return costs[static_cast<std::size_t>(k - 1)]; }
-    constexpr std::string_view label(int k) const { return labels[static_cast<std::size_t>(k - 1)]; }
-    // The cell of die roll `roll` (firstRoll..lastRoll) in column k.
+    // Column k's entries; a k outside 1..columnCount() throws InternalError.
+    constexpr std::int32_t threshold(int k) const { return columns[columnPosition("BarrageTable::threshold", k)]; }
+    constexpr std::int32_t cost(int k) const { return costs[columnPosition("BarrageTable::cost", k)]; }
+    constexpr std::string_view label(int k) const { return labels[columnPosition("BarrageTable::label", k)]; }
+    // The cell of die roll `roll` (firstRoll..lastRoll) in column k; any other
+    // roll or column throws InternalError.
     constexpr std::int32_t result(int roll, int k) const
     {
-        return results[static_cast<std::size_t>((roll - firstRoll) * columnCount() + (k - 1))];
+        const std::size_t row = CheckedPosition("BarrageTable::result", "roll", roll, firstRoll, lastRoll());
+        return results[row * columns.size() + columnPosition("BarrageTable::result", k)];
     }
 
     // The column of a number of barrage points, compared without rounding:
     // 0 below the first threshold, columnCount() at or above the last.
     int column(long double points) const { return ColumnIndex(columns, points); }
+
+private:
+    constexpr std::size_t columnPosition(const char* reader, int k) const
+    {
+        return CheckedPosition(reader, "column", k, 1, columnCount());
+    }
 };
 
 // Against ground units and ships; rows by the Barrage DR (2d6, 2 to 12);

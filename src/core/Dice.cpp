@@ -1,6 +1,9 @@
 #include "Dice.h"
 
+#include "InternalError.h"
+
 #include <chrono>
+#include <limits>
 
 namespace talvex {
 
@@ -16,6 +19,14 @@ std::uint32_t SeedFromClock()
     const auto now = system_clock::now().time_since_epoch();
     const auto msToday = duration_cast<milliseconds>(now).count() % (24LL * 60 * 60 * 1000);
     return static_cast<std::uint32_t>(msToday);
+}
+
+void CountFace(FaceCounts& counts, int face)
+{
+    std::int64_t& count = counts[CheckedPosition("CountFace", "face", face, 1, 6)];
+    if (count == std::numeric_limits<std::int64_t>::max())
+        throw InternalError("CountFace: the count of face " + std::to_string(face) + " is at its limit");
+    ++count;
 }
 
 } // namespace talvex

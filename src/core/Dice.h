@@ -34,7 +34,12 @@ private:
 // Milliseconds since midnight UTC, the start-up seed.
 std::uint32_t SeedFromClock();
 
-// Every face rolled since start-up; index 0 holds the ones.
-using FaceCounts = std::array<std::int32_t, 6>;
+// Every face rolled since start-up; index 0 holds the ones. 64 bits wide: no
+// run of the program can roll 2^63 dice of one face.
+using FaceCounts = std::array<std::int64_t, 6>;
+
+// Adds one die showing `face` (1..6) to `counts`. A face outside 1..6, or a
+// count already at its limit, throws InternalError and counts nothing.
+void CountFace(FaceCounts& counts, int face);
 
 } // namespace talvex

@@ -1,11 +1,11 @@
 #include "Flak.h"
 
 #include "FloatOps.h"
+#include "InternalError.h"
 
 #include <algorithm>
 #include <bitset>
 #include <limits>
-#include <stdexcept>
 
 namespace talvex {
 
@@ -78,8 +78,7 @@ FlakOutcome FlakOutcomeFor(FlakDice dice, std::int64_t flakPoints)
 
 std::vector<PlaneFate> SelectFlakPlanes(int planes, const FlakOutcome& outcome, const RollDiceFn& roll)
 {
-    if (planes < kMinPlanes || planes > kMaxPlanes)
-        throw std::out_of_range("planes count outside 1 to 4");
+    CheckedPosition("SelectFlakPlanes", "planes", planes, kMinPlanes, kMaxPlanes);
     std::vector<PlaneFate> fates(static_cast<std::size_t>(planes), PlaneFate::OK);
     if (outcome.aborts == 0)
         return fates;

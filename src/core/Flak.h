@@ -82,7 +82,7 @@ enum class PlaneFate { OK, Abort, HitAndAbort };
 // chosen first (when hit), then the further aborted planes, each by single
 // dice rolled again and again until a die names a plane of the group that is
 // not yet aborted; every rejected die is an ordinary roll. `planes` must lie
-// in 1..4 (throws std::out_of_range otherwise: the dice could never name a
+// in 1..4 (throws InternalError otherwise: the dice could never name a
 // plane of an empty group, nor one numbered above 6).
 std::vector<PlaneFate> SelectFlakPlanes(int planes, const FlakOutcome& outcome, const RollDiceFn& roll);
 

@@ -2,6 +2,7 @@
 
 #include "ColumnIndex.h"
 #include "FloatOps.h"
+#include "InternalError.h"
 
 #include <algorithm>
 #include <span>
@@ -91,7 +92,8 @@ std::string OddsText(std::int64_t odds)
 
 int RawOddsColumn(int terrain, std::int64_t odds)
 {
-    const OddsThresholdRow& row = OddsColumnThresholds.at(static_cast<std::size_t>(terrain));
+    const OddsThresholdRow& row
+        = OddsColumnThresholds[CheckedPosition("RawOddsColumn", "terrain", terrain, 0, kTerrainCount - 1)];
     return ColumnIndex<std::int32_t>(std::span<const std::int32_t>(row), odds);
 }
 
@@ -111,7 +113,7 @@ CombatOutcome LookUpGroundCombat(float ratio, int terrain, int columnShift, int 
     outcome.odds = GroundOddsNumber(ratio);
     outcome.rawColumn = RawOddsColumn(terrain, outcome.odds);
     outcome.finalColumn = FinalColumn(outcome.rawColumn, columnShift);
-    outcome.result = CombatResultsTable[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(outcome.finalColumn - 1)];
+    outcome.result = CombatResultAt(row, outcome.finalColumn);
     return outcome;
 }
 

@@ -1,5 +1,7 @@
 #include "GroundTables.h"
 
+#include "InternalError.h"
+
 namespace talvex {
 
 // One row per terrain: the thresholds of odds columns 1..13.
@@ -47,5 +49,12 @@ const std::array<CombatResultRow, kCombatRowCount> CombatResultsTable{{
     /* 14 */ {{o1_o1,     o1_L1o1,   o1_L1o1,   o1e4_L1o2, o1e4_L1o2, e4_L1o2,   e3_L2o2DG, e3_L2o2DG, e3_L2o2DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG}},
     /* 15 */ {{o1_L1o1,   o1_L1o1,   o1e4_L1o2, o1e4_L1o2, e4_L1o2,   e3_L2o2DG, e3_L2o2DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG}},
 }};
+
+const CombatResult& CombatResultAt(int row, int column)
+{
+    const std::size_t r = CheckedPosition("CombatResultAt", "row", row, 1, kCombatRowCount);
+    const std::size_t k = CheckedPosition("CombatResultAt", "column", column, 1, kOddsColumnCount);
+    return CombatResultsTable[r][k];
+}
 
 } // namespace talvex

@@ -31,8 +31,12 @@ struct CombatResult {
 };
 
 // Row r (1..15) is the modified combat roll, column k (1..13) the odds
-// column: CombatResultsTable[r - 1][k - 1]. No range checks.
+// column: CombatResultsTable[r - 1][k - 1]; CombatResultAt reads it checked.
 using CombatResultRow = std::array<CombatResult, kOddsColumnCount>;
 extern const std::array<CombatResultRow, kCombatRowCount> CombatResultsTable;
+
+// The cell of row r (1..15) and column k (1..13); any other row or column
+// throws InternalError.
+const CombatResult& CombatResultAt(int row, int column);
 
 } // namespace talvex

@@ -1,10 +1,10 @@
 #include "MiscRolls.h"
 
 #include "ColumnIndex.h"
+#include "InternalError.h"
 
 #include <climits>
 #include <span>
-#include <stdexcept>
 
 namespace talvex {
 
@@ -67,25 +67,25 @@ std::string joined(std::string_view a, std::string_view b)
 
 LoggedRoll RollSupply(SupplyAction action, const RollDiceFn& roll)
 {
-    const SupplyTable& table = kSupplyTables.at(static_cast<std::size_t>(action));
+    const std::size_t position = CheckedPosition("RollSupply", "action", static_cast<int>(action), 0, 3);
+    const SupplyTable& table = kSupplyTables[position];
     const int die = roll(1);
-    const std::string_view ending = die == 6 ? table.endingOnSix : table.ending;
-    return {joined(table.shares.at(static_cast<std::size_t>(die - 1)), ending), die};
+    const std::string_view share = table.shares[CheckedPosition("RollSupply", "die", die, 1, 6)];
+    return {joined(share, die == 6 ? table.endingOnSix : table.ending), die};
 }
 
 LoggedRoll RollAttrition(int rating, bool fivePlus, const RollDiceFn& roll)
 {
-    if (rating < 0 || rating >= kAttritionRatings)
-        throw std::invalid_argument("attrition rating out of range");
+    const auto& from = kAttritionFrom[CheckedPosition("RollAttrition", "rating", rating, 0, kAttritionRatings - 1)];
     const int modified = roll(2) + (fivePlus ? kFivePlusStepsBonus : 0);
-    const auto& from = kAttritionFrom[static_cast<std::size_t>(rating)];
     const int result = ColumnIndex(std::span<const int>(from), modified);
     return {joined(kAttritionResults[static_cast<std::size_t>(result)], " Lost to Attrition."), modified};
 }
 
 LoggedRoll RollAirUnitReduction(AirUnitReduction kind, bool advanceSelf, const RollDiceFn& roll)
 {
-    const AirUnitRule& rule = kAirUnitRules.at(static_cast<std::size_t>(kind));
+    const std::size_t position = CheckedPosition("RollAirUnitReduction", "kind", static_cast<int>(kind), 0, 2);
+    const AirUnitRule& rule = kAirUnitRules[position];
     const int modified = roll(rule.dice) + (rule.advanceSelf && advanceSelf ? kAdvanceSelfBonus : 0);
     const bool reduced = modified >= rule.reduceFrom && modified <= rule.reduceTo;
     return {reduced ? "Reduce Air Unit" : "No Effect on Air Unit", modified};
@@ -93,9 +93,7 @@ LoggedRoll RollAirUnitReduction(AirUnitReduction kind, bool advanceSelf, const R
 
 LoggedRoll RollAirDrop(int type, bool allied, bool soviet, const RollDiceFn& roll)
 {
-    if (type < 0 || type >= kAirDropTypeCount)
-        throw std::invalid_argument("air-drop type out of range");
-    const AirDropType& drop = kAirDropTypes[static_cast<std::size_t>(type)];
+    const AirDropType& drop = kAirDropTypes[CheckedPosition("RollAirDrop", "type", type, 0, kAirDropTypeCount - 1)];
     const int modified = roll(2) - (allied ? 1 : 0) - (soviet ? 1 : 0);
     return {joined(drop.kind, modified > drop.mustExceed ? " Success" : " Failed"), modified};
 }

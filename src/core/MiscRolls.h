@@ -44,7 +44,8 @@ extern const std::array<std::array<int, 4>, kAttritionRatings> kAttritionFrom;
 // "No Steps" below the first value, then one result per value of a row.
 extern const std::array<std::string_view, 5> kAttritionResults;
 
-// `rating` 0..4; `fivePlus` for a unit of five or more steps.
+// `rating` 0..4 (others throw InternalError); `fivePlus` for a unit of five
+// or more steps.
 LoggedRoll RollAttrition(int rating, bool fivePlus, const RollDiceFn& roll);
 
 // ---- Air unit reduction ----
@@ -77,7 +78,7 @@ struct AirDropType {
 inline constexpr int kAirDropTypeCount = 8;
 extern const std::array<AirDropType, kAirDropTypeCount> kAirDropTypes;
 
-// `type`: the list position 0..7.
+// `type`: the list position 0..7; others throw InternalError.
 LoggedRoll RollAirDrop(int type, bool allied, bool soviet, const RollDiceFn& roll);
 
 } // namespace talvex

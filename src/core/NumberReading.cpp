@@ -1,6 +1,7 @@
 #include "NumberReading.h"
 
 #include "ActionError.h"
+#include "QuotedText.h"
 
 #include <cerrno>
 #include <clocale>
@@ -26,12 +27,12 @@ std::pair<std::size_t, std::size_t> trimmed(const std::string& text)
 
 [[noreturn]] void notInteger(const std::string& text)
 {
-    throw ActionError("'" + text + "' is not a valid integer value");
+    throw ActionError(QuoteTypedText(text) + " is not a valid integer value");
 }
 
 [[noreturn]] void notReal(const std::string& text)
 {
-    throw ActionError("'" + text + "' is not a valid floating point value");
+    throw ActionError(QuoteTypedText(text) + " is not a valid floating point value");
 }
 
 // strtold under the "C" locale, whatever the process locale says.

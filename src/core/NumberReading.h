@@ -8,13 +8,14 @@ namespace talvex {
 // Reads the text of a whole-number field: an optional sign and decimal digits
 // within the signed 32-bit range; blanks around them are tolerated. Anything
 // else throws ActionError "'<text>' is not a valid integer value" with the
-// text exactly as typed.
+// text as typed, quoted by QuoteTypedText.
 std::int32_t ReadInteger(const std::string& text);
 
 // Reads the text of a decimal field in extended precision: an optional sign,
 // digits with at most one `decimalSeparator` (the user's regional one), and an
 // optional exponent (1e3). Throws ActionError "'<text>' is not a valid
-// floating point value" otherwise, also for a value beyond extended range.
+// floating point value" otherwise (the text quoted by QuoteTypedText), also
+// for a value beyond extended range.
 long double ReadReal(const std::string& text, const std::string& decimalSeparator = ".");
 
 } // namespace talvex

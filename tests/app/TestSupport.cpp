@@ -120,9 +120,9 @@ QString TotalRollsLine(TfMain* window)
     return lines.isEmpty() ? QString() : lines.last();
 }
 
-int DiceCounted(const TfMain* window)
+std::int64_t DiceCounted(const TfMain* window)
 {
-    return std::accumulate(window->DieFaceCounts.begin(), window->DieFaceCounts.end(), 0);
+    return std::accumulate(window->DieFaceCounts.begin(), window->DieFaceCounts.end(), std::int64_t{0});
 }
 
 QStringList Lines(const QString& text)

@@ -59,7 +59,7 @@ void TypeInto(QLineEdit* edit, const QString& text);
 // The last line of the Stats tab, "Total Rolls : n" once a die is rolled.
 QString TotalRollsLine(TfMain* window);
 // Every die the window has counted since start-up.
-int DiceCounted(const TfMain* window);
+std::int64_t DiceCounted(const TfMain* window);
 
 // The lines of a memo or list, without the trailing empty line.
 QStringList Lines(const QString& text);

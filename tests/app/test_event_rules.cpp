@@ -4,6 +4,7 @@
 #include "UpDown.h"
 
 #include "ActionError.h"
+#include "InternalError.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
@@ -12,6 +13,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <array>
+#include <new>
+#include <string>
 
 using namespace testsupport;
 
@@ -67,6 +72,38 @@ private slots:
         QCOMPARE(watcher.messages, (QStringList{"'12a' is not a valid integer value.", "Ends already."}));
         QCOMPARE(watcher.titles, (QStringList{"Talvex Aide", "Talvex Aide"}));
         QVERIFY(watcher.allCritical);
+    }
+
+    // Only messages of ours reach the box, whole and readable: a NUL inside
+    // an ActionError shows as its picture, our internal error is marked as
+    // such, and a library's own text never shows.
+    void errorBoxShowsOnlyOurMessages_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("shown");
+
+        const std::string nulInside = std::string("'12") + '\0' + "x' is not a valid integer value";
+        QTest::newRow("ActionError with a NUL")
+            << Action([=] { throw talvex::ActionError(nulInside); })
+            << QStringLiteral("'12\u2400x' is not a valid integer value.");
+        QTest::newRow("InternalError")
+            << Action([] { throw talvex::InternalError("CombatResultAt: row 16 is outside 1..15"); })
+            << QStringLiteral("Internal error: CombatResultAt: row 16 is outside 1..15.");
+        const QString unexpected = QString::fromLatin1(kUnexpectedError) + QLatin1Char('.');
+        QTest::newRow("std::out_of_range")
+            << Action([] { std::array<int, 2>{}.at(5); }) << unexpected;
+        QTest::newRow("std::bad_alloc") << Action([] { throw std::bad_alloc(); }) << unexpected;
+        QTest::newRow("not an exception") << Action([] { throw 42; }) << unexpected;
+    }
+
+    void errorBoxShowsOnlyOurMessages()
+    {
+        QFETCH(Action, action);
+        QFETCH(QString, shown);
+        QWidget parent;
+        ErrorBoxWatcher watcher;
+        RunGuarded(&parent, action);
+        QCOMPARE(watcher.messages, QStringList{shown});
     }
 
     void checkBoxSetFromCodeRunsItsClickActionInline()

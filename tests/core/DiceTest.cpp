@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 using namespace talvex;
 
 TEST(DiceGenerator, FirstDiceFromZeroSeed)
@@ -59,4 +63,36 @@ TEST(DiceStats, NonTiesRoundToNearest)
     const auto lines = DiceStatsLines(FaceCounts{1, 2, 0, 0, 0, 0});
     EXPECT_EQ(lines[0], "1 : 1 : 33.3%");
     EXPECT_EQ(lines[1], "2 : 2 : 66.7%");
+}
+
+// Counts beyond 32 bits and totals beyond 2^63 format exactly, and the
+// half-up rounding holds at any size.
+TEST(DiceStats, HugeCountsAndTotalsAreExact)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t k2To59 = std::int64_t{1} << 59;
+    const struct {
+        const char* name;
+        FaceCounts counts;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"beyond 2^32",
+         {5'000'000'000, 4'294'967'297, 0, 0, 0, 1},
+         {"1 : 5000000000 : 53.8%", "2 : 4294967297 : 46.2%", "3 : 0 : 0.0%", "4 : 0 : 0.0%", "5 : 0 : 0.0%",
+          "6 : 1 : 0.0%", "Total Rolls : 9294967298"}},
+        {"1 in 16 of 2^63, a tie",
+         {k2To59, 15 * k2To59, 0, 0, 0, 0},
+         {"1 : 576460752303423488 : 6.3%", "2 : 8646911284551352320 : 93.8%", "3 : 0 : 0.0%", "4 : 0 : 0.0%",
+          "5 : 0 : 0.0%", "6 : 0 : 0.0%", "Total Rolls : 9223372036854775808"}},
+        {"total 2^64 - 1",
+         {kMax, kMax, 1, 0, 0, 0},
+         {"1 : 9223372036854775807 : 50.0%", "2 : 9223372036854775807 : 50.0%", "3 : 1 : 0.0%", "4 : 0 : 0.0%",
+          "5 : 0 : 0.0%", "6 : 0 : 0.0%", "Total Rolls : 18446744073709551615"}},
+        {"all but one die of 2^63 rounds to 100",
+         {1, kMax, 0, 0, 0, 0},
+         {"1 : 1 : 0.0%", "2 : 9223372036854775807 : 100.0%", "3 : 0 : 0.0%", "4 : 0 : 0.0%", "5 : 0 : 0.0%",
+          "6 : 0 : 0.0%", "Total Rolls : 9223372036854775808"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DiceStatsLines(c.counts), c.lines) << c.name;
 }

@@ -1,4 +1,5 @@
 #include "Flak.h"
+#include "InternalError.h"
 #include "ScriptedDice.h"
 
 #include <algorithm>
@@ -221,7 +222,7 @@ TEST(FlakPlanes, CountOutside1To4IsRefusedBeforeAnyDie)
 {
     for (int planes : {0, -1, 5, 7}) {
         ScriptedDice dice({});
-        EXPECT_THROW(SelectFlakPlanes(planes, FlakOutcome{12, 6, 2, true}, dice.fn()), std::out_of_range) << planes;
+        EXPECT_THROW(SelectFlakPlanes(planes, FlakOutcome{12, 6, 2, true}, dice.fn()), InternalError) << planes;
         EXPECT_TRUE(dice.calls.empty());
     }
 }

@@ -1,3 +1,4 @@
+#include "InternalError.h"
 #include "MiscRolls.h"
 #include "ScriptedDice.h"
 
@@ -158,8 +159,8 @@ TEST(Attrition, AllStepsOnArFourOnlyWithFivePlus)
 TEST(Attrition, RatingOutOfRangeRollsNothing)
 {
     ScriptedDice dice({});
-    EXPECT_THROW(RollAttrition(5, false, dice.fn()), std::invalid_argument);
-    EXPECT_THROW(RollAttrition(-1, false, dice.fn()), std::invalid_argument);
+    EXPECT_THROW(RollAttrition(5, false, dice.fn()), InternalError);
+    EXPECT_THROW(RollAttrition(-1, false, dice.fn()), InternalError);
     EXPECT_TRUE(dice.calls.empty());
 }
 
@@ -287,7 +288,7 @@ TEST(AirDrop, EdgeRolls)
 TEST(AirDrop, TypeOutOfRangeRollsNothing)
 {
     ScriptedDice dice({});
-    EXPECT_THROW(RollAirDrop(-1, false, false, dice.fn()), std::invalid_argument);
-    EXPECT_THROW(RollAirDrop(8, false, false, dice.fn()), std::invalid_argument);
+    EXPECT_THROW(RollAirDrop(-1, false, false, dice.fn()), InternalError);
+    EXPECT_THROW(RollAirDrop(8, false, false, dice.fn()), InternalError);
     EXPECT_TRUE(dice.calls.empty());
 }

@@ -15,7 +15,7 @@ std::string errorOf(const std::function<void()>& f)
     try {
         f();
     } catch (const ActionError& e) {
-        return e.what();
+        return e.message();
     }
     return "";
 }
@@ -57,10 +57,23 @@ TEST(ReadReal, RejectsOtherSpellings)
         {"", "."}, {".", "."}, {"1.2.3", "."}, {"1,5", "."}, {"1.5", ","}, {"inf", "."}, {"nan", "."},
         {"0x1p3", "."}, {"1e", "."}, {"e5", "."}, {"1e99999", "."}, {"abc", "."},
     };
-    for (const auto& [text, sep] : cases)
-        EXPECT_EQ(errorOf([&] { ReadReal(text, sep); }),
-                  std::string("'") + text + "' is not a valid floating point value")
+    for (const auto& [text, sep] : cases) {
+        const auto read = [text = text, sep = sep] { ReadReal(text, sep); };
+        EXPECT_EQ(errorOf(read), std::string("'") + text + "' is not a valid floating point value")
             << text << " with " << sep;
+    }
+}
+
+// The typed text is quoted visibly and at most 100 characters long: a NUL no
+// longer cuts the message short.
+TEST(ReadingErrors, QuoteTheTypedTextVisiblyAndCutShort)
+{
+    const std::string typed = std::string("12\0x", 4);
+    EXPECT_EQ(errorOf([&] { ReadInteger(typed); }), "'12\u2400x' is not a valid integer value");
+    EXPECT_EQ(errorOf([&] { ReadReal(typed); }), "'12\u2400x' is not a valid floating point value");
+    const std::string longDigits(32767, '7');
+    EXPECT_EQ(errorOf([&] { ReadInteger(longDigits); }),
+              "'" + std::string(100, '7') + "\u2026' is not a valid integer value");
 }
 
 TEST(FloatOps, FaultsAreReportedByName)
