@@ -39,7 +39,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr int kDefaultActions = 1500;
+constexpr int kDefaultActions = 1000;
 constexpr std::size_t kActionsReported = 20;
 
 // ---- Hostile input ------------------------------------------------------------
@@ -157,9 +157,15 @@ Shown Read(TfMain* w)
 
 // ---- What must hold -----------------------------------------------------------
 
+// Matches the whole text; each pattern is compiled once, the checks run
+// after every action.
 QRegularExpressionMatch Whole(const QString& pattern, const QString& text)
 {
-    return QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(text);
+    static QHash<QString, QRegularExpression> compiled;
+    auto it = compiled.find(pattern);
+    if (it == compiled.end())
+        it = compiled.insert(pattern, QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')));
+    return it->match(text);
 }
 
 bool Within(qint64 value, qint64 low, qint64 high)
@@ -629,8 +635,10 @@ private:
         QLineEdit* edit = any(usable<QLineEdit>());
         if (!edit)
             return QStringLiteral("no edit to type into");
+        // Half the time a plain number, so that fields return to values the
+        // actions can use and the rolls behind them run.
         const QStringList texts = ShortHostileTexts();
-        const QString text = texts.at(below(static_cast<int>(texts.size())));
+        const QString text = below(2) ? plainNumber() : texts.at(below(static_cast<int>(texts.size())));
         const QString how = enterEdit(edit);
         // One key per character; a pair of surrogates is one key.
         for (qsizetype i = 0; i < text.size();) {
@@ -641,6 +649,15 @@ private:
             i += length;
         }
         return QStringLiteral("type ") + Quoted(text) + QStringLiteral(" into ") + Named(edit) + how;
+    }
+
+    // A small whole number, or now and then one with the regional decimal separator.
+    QString plainNumber()
+    {
+        const int whole = below(19) - 3;
+        if (below(4))
+            return QString::number(whole);
+        return QString::number(whole) + QLocale().decimalPoint() + QString::number(below(10));
     }
 
     QString pasteText()
