@@ -16,6 +16,8 @@
 
 #include <QListWidgetItem>
 
+using namespace talvex::app;
+
 namespace {
 
 constexpr int kFlakRowHeight = 16;

@@ -22,6 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace talvex::app;
+
 namespace {
 
 constexpr int kColumnLineHeight = 16;

@@ -12,6 +12,8 @@
 
 #include <QPalette>
 
+using namespace talvex::app;
+
 namespace {
 
 // Result fields show white text on their colour.

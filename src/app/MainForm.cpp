@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTabBar>
 
+using namespace talvex::app;
+
 TfMain::TfMain(QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::MainForm>()),

@@ -35,8 +35,12 @@ namespace talvex {
 struct LoggedRoll;
 }
 
-class EventRules;
 class QPlainTextEdit;
+
+namespace talvex::app {
+class EventRules;
+}
+using talvex::app::EventRules;
 
 class TfMain : public QWidget {
     Q_OBJECT

@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QLabel>
 
+using namespace talvex::app;
+
 void TfMain::setupMiscTab()
 {
     for (QLabel* header : {misc->Panel8, misc->Panel9, misc->Panel14, misc->Panel16}) {

@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QStringList>
 
+using namespace talvex::app;
+
 namespace {
 
 void setUpLogArea(QPlainTextEdit* log)

@@ -7,6 +7,8 @@
 #include "EventRules.h"
 #include "TurnRolls.h"
 
+using namespace talvex::app;
+
 void TfMain::setupTurnTab()
 {
     rules().onClick(turn->bInitiative, [this] { bInitiativeClick(); });

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using namespace talvex::app;
 using namespace testsupport;
 
 namespace {

@@ -3,6 +3,8 @@
 class QPlainTextEdit;
 class QString;
 
+namespace talvex::app {
+
 // Configures a memo as a result log: read-only, skipped by Tab, word-wrapped,
 // vertical scroll bar, selection kept visible while unfocused.
 void SetUpResultLog(QPlainTextEdit* log);
@@ -11,3 +13,5 @@ void SetUpResultLog(QPlainTextEdit* log);
 // that line, puts the caret after it and scrolls it into view. Touches only
 // the end of the text, so the cost does not grow with the log.
 void AppendLogLine(QPlainTextEdit* log, const QString& line);
+
+} // namespace talvex::app

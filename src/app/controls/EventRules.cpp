@@ -19,6 +19,8 @@
 
 #include <exception>
 
+namespace talvex::app {
+
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
     QString text = message;
@@ -197,3 +199,5 @@ bool EventRules::handleKey(QObject* watched, QEvent* event)
         button->click(); // clicked() runs its guarded action
     return true; // without a default button Enter does nothing
 }
+
+} // namespace talvex::app

@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+namespace talvex::app {
+
 void SetUpResultLog(QPlainTextEdit* log)
 {
     log->setReadOnly(true);
@@ -35,3 +37,5 @@ void AppendLogLine(QPlainTextEdit* log, const QString& line)
     log->setTextCursor(cursor);
     log->ensureCursorVisible();
 }
+
+} // namespace talvex::app
