@@ -84,21 +84,9 @@ void TfMain::showEvent(QShowEvent* event)
     }
 }
 
-int TfMain::RollDice(int count)
-{
-    int sum = 0;
-    for (int i = 0; i < count; ++i) {
-        const int face = dice_.die();
-        ++DieFaceCounts[face - 1];
-        sum += face;
-    }
-    UpdateDiceStats();
-    return sum;
-}
-
 talvex::RollDiceFn TfMain::diceRoller()
 {
-    return [this](int count) { return RollDice(count); };
+    return dice_.roller();
 }
 
 long double TfMain::readReal(const QString& text) const

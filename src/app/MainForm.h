@@ -14,7 +14,7 @@
 // event rules the handlers rely on (errors end one event, check boxes and
 // edits set from code run their actions, exit before click, Enter).
 
-#include "Dice.h"
+#include "DiceService.h"
 
 #include <QWidget>
 
@@ -49,16 +49,16 @@ public:
     explicit TfMain(QWidget* parent = nullptr);
     ~TfMain() override;
 
-    // Rolls `count` dice, counts each face, refreshes the Stats tab and
-    // returns the sum.
-    int RollDice(int count);
+    // Rolls `count` dice through the window's dice and returns the sum.
+    int RollDice(int count) { return dice_.roll(count); }
 
     // The generator's state; start-up seeds it from the clock, tests set it
     // to make the dice known.
     void SeedDice(std::uint32_t state) { dice_.seed(state); }
 
-    // Every die face rolled since start-up (index 0: ones).
-    talvex::FaceCounts DieFaceCounts{};
+    // The window's dice: the generator and every face counted since start-up.
+    talvex::app::DiceService& dice() { return dice_; }
+    const talvex::app::DiceService& dice() const { return dice_; }
 
     // The flak total kept between events; written only by UpdateFlak.
     std::int32_t FlakPoints = 0;
@@ -159,6 +159,6 @@ private:
     std::unique_ptr<Ui::MiscPage> misc;
     std::unique_ptr<Ui::StatsPage> stats;
     std::unique_ptr<EventRules> rules_;
-    talvex::DiceGenerator dice_;
+    talvex::app::DiceService dice_;
     bool shownOnce_ = false;
 };

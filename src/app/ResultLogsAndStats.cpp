@@ -56,11 +56,12 @@ void TfMain::setupStatsTab()
     palette.setColor(QPalette::Disabled, QPalette::Base, clBtnFace());
     stats->memoDiceStats->setPalette(palette);
     PaintBackground(stats->Panel19, clBtnFace());
+    connect(&dice_, &DiceService::rolled, this, [this] { UpdateDiceStats(); });
 }
 
 void TfMain::UpdateDiceStats()
 {
-    const auto lines = talvex::DiceStatsLines(DieFaceCounts, QLocale().decimalPoint().toStdString());
+    const auto lines = talvex::DiceStatsLines(dice_.faceCounts(), QLocale().decimalPoint().toStdString());
     QStringList text;
     for (const auto& line : lines)
         text << QString::fromStdString(line);

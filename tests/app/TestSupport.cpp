@@ -122,7 +122,8 @@ QString TotalRollsLine(TfMain* window)
 
 int DiceCounted(const TfMain* window)
 {
-    return std::accumulate(window->DieFaceCounts.begin(), window->DieFaceCounts.end(), 0);
+    const talvex::FaceCounts& counts = window->dice().faceCounts();
+    return std::accumulate(counts.begin(), counts.end(), 0);
 }
 
 QStringList Lines(const QString& text)
