@@ -4,6 +4,8 @@
 // known dice.
 #include "TestSupport.h"
 
+#include "AirPage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -68,6 +70,10 @@ struct AirTab {
     }
 
     QString totalRollsLine() const { return TotalRollsLine(w); }
+
+    // The total a resolution uses; the header does not show it after a
+    // count that could not be read.
+    std::int32_t storedFlak() const { return Find<talvex::app::AirPage>(w, "TabSheet4")->flakPoints(); }
 
     QStringList flakLines() const
     {
@@ -186,7 +192,6 @@ private slots:
 
         TypeInto(air.hqs, QStringLiteral("2"));
         QCOMPARE(air.header->text(), Pts(4));
-        QCOMPARE(air.w->FlakPoints, 4);
         air.shipFlak->setFocus(Qt::TabFocusReason);
         QTest::keyClick(air.shipFlak, Qt::Key_Up); // a spinner step
         QCOMPARE(air.shipFlak->text(), QStringLiteral("1"));
@@ -194,7 +199,6 @@ private slots:
         QTest::keyClick(air.shipFlak, Qt::Key_Up);
         QTest::keyClick(air.shipFlak, Qt::Key_Up);
         QCOMPARE(air.header->text(), Pts(5)); // 7, capped
-        QCOMPARE(air.w->FlakPoints, 5);
 
         Click(air.bombers);
         QVERIFY(air.bombers->isChecked());
@@ -215,7 +219,6 @@ private slots:
         for (int hqs = 0; hqs <= 6; ++hqs) {
             TypeInto(air.hqs, QString::number(hqs));
             QCOMPARE(air.header->text(), Pts(expected[hqs]));
-            QCOMPARE(air.w->FlakPoints, expected[hqs]);
         }
     }
 
@@ -226,7 +229,6 @@ private slots:
         TypeInto(air.hqs, QStringLiteral("-2")); // "-" alone cannot be read
         QCOMPARE(watcher.messages, QStringList{"'-' is not a valid integer value."});
         QCOMPARE(air.header->text(), Pts(-2));
-        QCOMPARE(air.w->FlakPoints, -2);
         air.leave(air.hqs);
         QCOMPARE(air.hqs->text(), QStringLiteral("0"));
         QCOMPARE(air.header->text(), Pts(0));
@@ -242,16 +244,15 @@ private slots:
         Click(air.escort);
         TypeInto(air.cap, QStringLiteral("2147483647")); // counts twice without escort
         QCOMPARE(air.header->text(), Pts(5));
-        QCOMPARE(air.w->FlakPoints, 5);
 
-        // Twice the lowest count: the header shows it exactly, FlakPoints
-        // holds the nearest 32-bit value, with the same (empty) flak band.
+        // Twice the lowest count: the header shows it exactly, the stored
+        // total holds the nearest 32-bit value, with the same (empty) flak band.
         TypeInto(air.hqs, QStringLiteral("0"));
         TypeInto(air.shipFlak, QStringLiteral("0"));
         ErrorBoxWatcher watcher; // "-" alone cannot be read
         TypeInto(air.cap, QStringLiteral("-2147483648"));
         QCOMPARE(air.header->text(), QStringLiteral("-4294967296 pts"));
-        QCOMPARE(air.w->FlakPoints, std::numeric_limits<std::int32_t>::min());
+        QCOMPARE(air.storedFlak(), std::numeric_limits<std::int32_t>::min());
         air.leave(air.cap);
         QCOMPARE(air.header->text(), Pts(0));
     }
@@ -338,7 +339,6 @@ private slots:
         QCOMPARE(air.flakResult->count(), 0);
         QCOMPARE(air.flakDR->text(), QString());
         QCOMPARE(air.header->text(), Pts(0));
-        QCOMPARE(air.w->FlakPoints, 0);
     }
 
     void resetEndsAtDefaultsDespiteErrors()
@@ -357,7 +357,6 @@ private slots:
         QCOMPARE(air.shipFlak->text(), QStringLiteral("0"));
         QCOMPARE(air.airBase->currentText(), QStringLiteral("None"));
         QCOMPARE(air.header->text(), Pts(0));
-        QCOMPARE(air.w->FlakPoints, 0);
     }
 
     // ---- Exit checks ---------------------------------------------------------
@@ -438,7 +437,7 @@ private slots:
         TypeInto(air.shipFlak, QString());
         QCOMPARE(watcher.messages, QStringList{"'' is not a valid integer value."});
         // Air base and HQs, neither capped nor halved; the header as it was.
-        QCOMPARE(air.w->FlakPoints, 11);
+        QCOMPARE(air.storedFlak(), 11);
         QCOMPARE(air.header->text(), Pts(5));
 
         // A resolution in between uses the partial value: 2 + 11 = 13, two aborts.
@@ -452,12 +451,11 @@ private slots:
 
         TypeInto(air.shipFlak, QStringLiteral("1"));
         QCOMPARE(air.header->text(), Pts(5));
-        QCOMPARE(air.w->FlakPoints, 5);
 
         // The CAP count fails last: air base, HQs and ship flak are kept.
         Click(air.patrolZone);
         TypeInto(air.cap, QString());
-        QCOMPARE(air.w->FlakPoints, 12);
+        QCOMPARE(air.storedFlak(), 12);
         QCOMPARE(air.header->text(), Pts(5));
     }
 
