@@ -49,7 +49,7 @@ struct AirTab {
 
     AirTab() { ShowTab(w, QStringLiteral("Air")); }
 
-    void seed(const std::vector<int>& faces) { w->SeedDice(SeedFor(faces)); }
+    void scriptDice(const std::vector<int>& faces) { ScriptDice(w, faces); }
 
     // A user's pick in the air base list, by keyboard.
     void pickAirBase(int position)
@@ -137,7 +137,7 @@ private slots:
         AirTab air;
         TypeInto(air.attAtA, attacker);
         TypeInto(air.defAtA, defender);
-        air.seed(std::vector<int>(dice.begin(), dice.end()));
+        air.scriptDice(std::vector<int>(dice.begin(), dice.end()));
         Click(air.resolveAtA);
 
         QTEST(air.ataDR->text(), "diceText");
@@ -156,7 +156,7 @@ private slots:
     void airToAirBadRatingStopsAfterTheDice()
     {
         AirTab air;
-        air.seed({4, 4, 6, 1, 1, 1});
+        air.scriptDice({4, 4, 6, 1, 1, 1, 1, 1, 1}); // three clicks of three dice
         Click(air.resolveAtA);
         QCOMPARE(air.ataResult->text(), QStringLiteral("Attacker & Defender Hit & Abort"));
 
@@ -323,7 +323,7 @@ private slots:
         Click(air.escort);
         TypeInto(air.cap, QStringLiteral("2"));
         Click(air.bombers);
-        air.seed({6, 6, 1, 1, 2, 3});
+        air.scriptDice({6, 6, 1, 1, 2, 3});
         Click(air.flak);
         QVERIFY(air.flakResult->count() > 0);
 
@@ -384,7 +384,7 @@ private slots:
     {
         AirTab air;
         TypeInto(air.planes, QStringLiteral("7"));
-        air.seed({2, 2, 1});
+        air.scriptDice({2, 2, 1});
         Click(air.flak); // the focus leaves the field before the click
         QCOMPARE(air.planes->text(), QStringLiteral("4"));
         QCOMPARE(air.flakLines(), (QStringList{"1. OK", "2. OK", "3. OK", "4. OK"}));
@@ -404,7 +404,7 @@ private slots:
         TypeInto(air.cap, QStringLiteral("-1"));
         QCOMPARE(air.header->text(), Pts(-1));
         // Leaving for a button: the check runs before the click.
-        air.seed({2, 2, 1});
+        air.scriptDice({2, 2, 1});
         Click(air.flak);
         QCOMPARE(air.cap->text(), QStringLiteral("0"));
         QCOMPARE(air.header->text(), Pts(0));
@@ -441,11 +441,11 @@ private slots:
         QCOMPARE(air.header->text(), Pts(5));
 
         // A resolution in between uses the partial value: 2 + 11 = 13, two aborts.
-        air.seed({1, 1, 1, 1, 2});
+        air.scriptDice({1, 1, 1, 1, 2});
         Click(air.flak);
         QCOMPARE(air.flakDR->text(), QStringLiteral("Flak DR: 2 / Hit dr : 1"));
         TypeInto(air.planes, QStringLiteral("2"));
-        air.seed({1, 1, 1, 1, 2});
+        air.scriptDice({1, 1, 1, 1, 2});
         Click(air.flak);
         QCOMPARE(air.flakLines(), (QStringList{"1. Abort", "2. Abort"}));
 
@@ -514,7 +514,7 @@ private slots:
         TypeInto(air.planes, QStringLiteral("4"));
         // 6+6+5 = 17: three aborts; hit die 4 + 1 = 5: a hit. Hit plane: 6
         // rejected, 3. Further aborts: 3 and 5 rejected, then 1 and 4.
-        air.seed({6, 6, 4, 6, 3, 3, 5, 1, 4});
+        air.scriptDice({6, 6, 4, 6, 3, 3, 5, 1, 4});
         Click(air.flak);
         QCOMPARE(air.flakDR->text(), QStringLiteral("Flak DR: 12 / Hit dr : 4"));
         QCOMPARE(air.flakLines(), (QStringList{"1. Abort", "2. OK", "3. Hit & Abort", "4. Abort"}));
@@ -552,7 +552,7 @@ private slots:
         AirTab air;
         air.pickAirBase(airBase);
         TypeInto(air.planes, planes);
-        air.seed(std::vector<int>(dice.begin(), dice.end()));
+        air.scriptDice(std::vector<int>(dice.begin(), dice.end()));
         Click(air.flak);
         QTEST(air.flakDR->text(), "diceText");
         QTEST(air.flakLines(), "lines");
@@ -563,7 +563,7 @@ private slots:
     void unreadablePlanesCountStopsBeforeAnyDie()
     {
         AirTab air;
-        air.seed({4, 4, 6});
+        air.scriptDice({4, 4, 6});
         Click(air.flak);
         QCOMPARE(air.flakLines(), QStringList{"1. OK"});
         air.planes->setText(QStringLiteral("x")); // set while the field has no focus
@@ -594,7 +594,7 @@ private slots:
         QFETCH(QString, text);
         air.planes->setText(text); // set while the field has no focus
         // 17: three aborts with a hit; then planes 1, 2 and 3.
-        air.seed({6, 6, 6, 1, 2, 3});
+        air.scriptDice({6, 6, 6, 1, 2, 3});
         Click(air.flak);
         QTEST(air.planes->text(), "corrected");
         QTEST(air.flakLines(), "lines");
@@ -611,7 +611,7 @@ private slots:
         QCOMPARE(air.ataResult->text(), QString());
         QCOMPARE(air.diceStats->toPlainText(), QStringLiteral("Total Rolls : 0"));
         // A focused button answers Enter: 4 + 4 + 1 pts = 9, hit die 6.
-        air.seed({4, 4, 6, 1});
+        air.scriptDice({4, 4, 6, 1});
         air.flak->setFocus(Qt::TabFocusReason);
         QTest::keyClick(air.flak, Qt::Key_Return);
         QCOMPARE(air.flakLines(), QStringList{"1. Hit & Abort"});
