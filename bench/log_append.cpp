@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace talvex::app;
+
 namespace {
 
 void AppendAfter(benchmark::State& state)

@@ -1,41 +1,27 @@
 #include "MainForm.h"
 
-#include "ui_AirPage.h"
-#include "ui_BarragePage.h"
-#include "ui_GroundPage.h"
 #include "ui_MainForm.h"
-#include "ui_MiscPage.h"
-#include "ui_StatsPage.h"
-#include "ui_TurnPage.h"
 
+#include "AirPage.h"
+#include "BarragePage.h"
 #include "EventRules.h"
 #include "Fonts.h"
-#include "NumberReading.h"
+#include "GroundPage.h"
+#include "MiscPage.h"
+#include "StatsPage.h"
 #include "SystemColors.h"
+#include "TurnPage.h"
 
 #include <QIcon>
-#include <QLocale>
 #include <QScreen>
 #include <QTabBar>
 
-TfMain::TfMain(QWidget* parent)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::MainForm>()),
-      turn(std::make_unique<Ui::TurnPage>()),
-      ground(std::make_unique<Ui::GroundPage>()),
-      barrage(std::make_unique<Ui::BarragePage>()),
-      air(std::make_unique<Ui::AirPage>()),
-      misc(std::make_unique<Ui::MiscPage>()),
-      stats(std::make_unique<Ui::StatsPage>())
+using namespace talvex::app;
+
+TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainForm>())
 {
     setFont(UiFont(11));
     ui->setupUi(this);
-    turn->setupUi(ui->TabSheet6);
-    ground->setupUi(ui->TabSheet1);
-    barrage->setupUi(ui->TabSheet2);
-    air->setupUi(ui->TabSheet4);
-    misc->setupUi(ui->TabSheet3);
-    stats->setupUi(ui->TabSheet5);
 
     // A fixed frame: minimise and close, no resizing, no maximising.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -43,16 +29,19 @@ TfMain::TfMain(QWidget* parent)
     setFixedSize(359, 467);
     setWindowIcon(QIcon(QStringLiteral(":/icons/talvex-aide.png")));
     PaintBackground(this, clBtnFace());
-    ui->Label26->setFont(UiFont(19, true));
+    QLabel* const banner = ui->Label26;
+    banner->setFont(UiFont(19, true));
 
-    rules_ = std::make_unique<EventRules>(this, ui->Charts);
-    setupLogs();
-    setupStatsTab();
-    setupTurnTab();
-    setupGroundTab();
-    setupBarrageTab();
-    setupAirTab();
-    setupMiscTab();
+    // Each page is built inside the window, so its controls join the
+    // window's focus chain in the order they are made.
+    QTabWidget* const tabs = ui->Charts;
+    rules_ = std::make_unique<EventRules>(this, tabs);
+    tabs->addTab(new TurnPage(dice_, *rules_, tabs), QStringLiteral("Turn"));
+    tabs->addTab(ground_ = new GroundPage(dice_, *rules_, tabs), QStringLiteral("Ground"));
+    tabs->addTab(barrage_ = new BarragePage(dice_, *rules_, tabs), QStringLiteral("Barrage"));
+    tabs->addTab(air_ = new AirPage(dice_, *rules_, tabs), QStringLiteral("Air"));
+    tabs->addTab(misc_ = new MiscPage(dice_, *rules_, tabs), QStringLiteral("Misc."));
+    tabs->addTab(new StatsPage(dice_, tabs), QStringLiteral("Stats"));
 
     FormCreate();
 }
@@ -63,12 +52,12 @@ void TfMain::FormCreate()
 {
     RunGuarded(this, [this] {
         SeedDice(talvex::SeedFromClock());
-        bResetGroundCombatClick();
-        bResetBarrageClick();
-        bResetFlakClick();
-        selectFirstAirDropType();
+        ground_->bResetGroundCombatClick();
+        barrage_->bResetBarrageClick();
+        air_->bResetFlakClick();
+        misc_->selectFirstAirDropType();
     });
-    ui->Charts->setCurrentIndex(0); // the layout leaves "Air" shown
+    ui->Charts->setCurrentIndex(0);
 }
 
 void TfMain::showEvent(QShowEvent* event)
@@ -80,31 +69,4 @@ void TfMain::showEvent(QShowEvent* event)
             move(shownOn->availableGeometry().center() - rect().center());
         ui->Charts->tabBar()->setFocus(Qt::OtherFocusReason); // Enter then rolls initiative
     }
-}
-
-int TfMain::RollDice(int count)
-{
-    int sum = 0;
-    for (int i = 0; i < count; ++i) {
-        const int face = dice_.die();
-        talvex::CountFace(DieFaceCounts, face);
-        sum += face;
-    }
-    UpdateDiceStats();
-    return sum;
-}
-
-talvex::RollDiceFn TfMain::diceRoller()
-{
-    return [this](int count) { return RollDice(count); };
-}
-
-long double TfMain::readReal(const QString& text) const
-{
-    return talvex::ReadReal(text.toStdString(), QLocale().decimalPoint().toStdString());
-}
-
-std::int32_t TfMain::readInteger(const QString& text) const
-{
-    return talvex::ReadInteger(text.toStdString());
 }

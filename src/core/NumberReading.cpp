@@ -3,12 +3,10 @@
 #include "ActionError.h"
 #include "QuotedText.h"
 
-#include <cerrno>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <locale.h>
+#include <locale>
+#include <sstream>
 
 namespace talvex {
 namespace {
@@ -33,13 +31,6 @@ std::pair<std::size_t, std::size_t> trimmed(const std::string& text)
 [[noreturn]] void notReal(const std::string& text)
 {
     throw ActionError(QuoteTypedText(text) + " is not a valid floating point value");
-}
-
-// strtold under the "C" locale, whatever the process locale says.
-long double strtoldC(const char* s, char** end)
-{
-    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtold_l(s, end, cLocale);
 }
 
 } // namespace
@@ -109,12 +100,16 @@ long double ReadReal(const std::string& text, const std::string& decimalSeparato
     if (i != e)
         notReal(text);
 
-    errno = 0;
-    char* end = nullptr;
-    const long double value = strtoldC(plain.c_str(), &end);
-    if (end != plain.c_str() + plain.size() || std::isinf(value))
-        notReal(text); // too large even for extended precision
-    return value; // an underflow reads as the nearest tiny value or zero
+    // The classic locale's reading, whatever the process locale says: a
+    // value too large even for extended precision fails, a tiny one reads
+    // as the nearest value or zero.
+    std::istringstream in(plain);
+    in.imbue(std::locale::classic());
+    long double value = 0;
+    in >> value;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof() || std::isinf(value))
+        notReal(text);
+    return value;
 }
 
 } // namespace talvex

@@ -34,6 +34,15 @@ std::uint32_t SeedFor(const std::vector<int>& faces)
     qFatal("no seed gives those dice");
 }
 
+void ScriptDice(TfMain* window, std::vector<int> faces)
+{
+    window->dice().setFaceSource([faces = std::move(faces), next = std::size_t{0}]() mutable {
+        if (next == faces.size())
+            qFatal("more dice rolled than scripted: all %zu are used", faces.size());
+        return faces[next++];
+    });
+}
+
 std::unique_ptr<TfMain> OpenWindow()
 {
     auto window = std::make_unique<TfMain>();
@@ -122,7 +131,8 @@ QString TotalRollsLine(TfMain* window)
 
 std::int64_t DiceCounted(const TfMain* window)
 {
-    return std::accumulate(window->DieFaceCounts.begin(), window->DieFaceCounts.end(), std::int64_t{0});
+    const talvex::FaceCounts& counts = window->dice().faceCounts();
+    return std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
 }
 
 QStringList Lines(const QString& text)

@@ -23,6 +23,11 @@ namespace testsupport {
 // over seeds; keep sequences to about ten dice).
 std::uint32_t SeedFor(const std::vector<int>& faces);
 
+// The window's next dice come up as `faces`, in order, until the next
+// SeedDice. A die rolled past the end stops the test program at once with a
+// message, so a re-rolling action cannot spin on.
+void ScriptDice(TfMain* window, std::vector<int> faces);
+
 // The window, shown and active, as after start-up.
 std::unique_ptr<TfMain> OpenWindow();
 

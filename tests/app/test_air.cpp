@@ -4,6 +4,8 @@
 // known dice.
 #include "TestSupport.h"
 
+#include "AirPage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -47,7 +49,7 @@ struct AirTab {
 
     AirTab() { ShowTab(w, QStringLiteral("Air")); }
 
-    void seed(const std::vector<int>& faces) { w->SeedDice(SeedFor(faces)); }
+    void scriptDice(const std::vector<int>& faces) { ScriptDice(w, faces); }
 
     // A user's pick in the air base list, by keyboard.
     void pickAirBase(int position)
@@ -68,6 +70,10 @@ struct AirTab {
     }
 
     QString totalRollsLine() const { return TotalRollsLine(w); }
+
+    // The total a resolution uses; the header does not show it after a
+    // count that could not be read.
+    std::int32_t storedFlak() const { return Find<talvex::app::AirPage>(w, "TabSheet4")->flakPoints(); }
 
     QStringList flakLines() const
     {
@@ -131,7 +137,7 @@ private slots:
         AirTab air;
         TypeInto(air.attAtA, attacker);
         TypeInto(air.defAtA, defender);
-        air.seed(std::vector<int>(dice.begin(), dice.end()));
+        air.scriptDice(std::vector<int>(dice.begin(), dice.end()));
         Click(air.resolveAtA);
 
         QTEST(air.ataDR->text(), "diceText");
@@ -150,7 +156,7 @@ private slots:
     void airToAirBadRatingStopsAfterTheDice()
     {
         AirTab air;
-        air.seed({4, 4, 6, 1, 1, 1});
+        air.scriptDice({4, 4, 6, 1, 1, 1, 1, 1, 1}); // three clicks of three dice
         Click(air.resolveAtA);
         QCOMPARE(air.ataResult->text(), QStringLiteral("Attacker & Defender Hit & Abort"));
 
@@ -186,7 +192,6 @@ private slots:
 
         TypeInto(air.hqs, QStringLiteral("2"));
         QCOMPARE(air.header->text(), Pts(4));
-        QCOMPARE(air.w->FlakPoints, 4);
         air.shipFlak->setFocus(Qt::TabFocusReason);
         QTest::keyClick(air.shipFlak, Qt::Key_Up); // a spinner step
         QCOMPARE(air.shipFlak->text(), QStringLiteral("1"));
@@ -194,7 +199,6 @@ private slots:
         QTest::keyClick(air.shipFlak, Qt::Key_Up);
         QTest::keyClick(air.shipFlak, Qt::Key_Up);
         QCOMPARE(air.header->text(), Pts(5)); // 7, capped
-        QCOMPARE(air.w->FlakPoints, 5);
 
         Click(air.bombers);
         QVERIFY(air.bombers->isChecked());
@@ -215,7 +219,6 @@ private slots:
         for (int hqs = 0; hqs <= 6; ++hqs) {
             TypeInto(air.hqs, QString::number(hqs));
             QCOMPARE(air.header->text(), Pts(expected[hqs]));
-            QCOMPARE(air.w->FlakPoints, expected[hqs]);
         }
     }
 
@@ -226,7 +229,6 @@ private slots:
         TypeInto(air.hqs, QStringLiteral("-2")); // "-" alone cannot be read
         QCOMPARE(watcher.messages, QStringList{"'-' is not a valid integer value."});
         QCOMPARE(air.header->text(), Pts(-2));
-        QCOMPARE(air.w->FlakPoints, -2);
         air.leave(air.hqs);
         QCOMPARE(air.hqs->text(), QStringLiteral("0"));
         QCOMPARE(air.header->text(), Pts(0));
@@ -242,16 +244,15 @@ private slots:
         Click(air.escort);
         TypeInto(air.cap, QStringLiteral("2147483647")); // counts twice without escort
         QCOMPARE(air.header->text(), Pts(5));
-        QCOMPARE(air.w->FlakPoints, 5);
 
-        // Twice the lowest count: the header shows it exactly, FlakPoints
-        // holds the nearest 32-bit value, with the same (empty) flak band.
+        // Twice the lowest count: the header shows it exactly, the stored
+        // total holds the nearest 32-bit value, with the same (empty) flak band.
         TypeInto(air.hqs, QStringLiteral("0"));
         TypeInto(air.shipFlak, QStringLiteral("0"));
         ErrorBoxWatcher watcher; // "-" alone cannot be read
         TypeInto(air.cap, QStringLiteral("-2147483648"));
         QCOMPARE(air.header->text(), QStringLiteral("-4294967296 pts"));
-        QCOMPARE(air.w->FlakPoints, std::numeric_limits<std::int32_t>::min());
+        QCOMPARE(air.storedFlak(), std::numeric_limits<std::int32_t>::min());
         air.leave(air.cap);
         QCOMPARE(air.header->text(), Pts(0));
     }
@@ -322,7 +323,7 @@ private slots:
         Click(air.escort);
         TypeInto(air.cap, QStringLiteral("2"));
         Click(air.bombers);
-        air.seed({6, 6, 1, 1, 2, 3});
+        air.scriptDice({6, 6, 1, 1, 2, 3});
         Click(air.flak);
         QVERIFY(air.flakResult->count() > 0);
 
@@ -338,7 +339,6 @@ private slots:
         QCOMPARE(air.flakResult->count(), 0);
         QCOMPARE(air.flakDR->text(), QString());
         QCOMPARE(air.header->text(), Pts(0));
-        QCOMPARE(air.w->FlakPoints, 0);
     }
 
     void resetEndsAtDefaultsDespiteErrors()
@@ -357,7 +357,6 @@ private slots:
         QCOMPARE(air.shipFlak->text(), QStringLiteral("0"));
         QCOMPARE(air.airBase->currentText(), QStringLiteral("None"));
         QCOMPARE(air.header->text(), Pts(0));
-        QCOMPARE(air.w->FlakPoints, 0);
     }
 
     // ---- Exit checks ---------------------------------------------------------
@@ -385,7 +384,7 @@ private slots:
     {
         AirTab air;
         TypeInto(air.planes, QStringLiteral("7"));
-        air.seed({2, 2, 1});
+        air.scriptDice({2, 2, 1});
         Click(air.flak); // the focus leaves the field before the click
         QCOMPARE(air.planes->text(), QStringLiteral("4"));
         QCOMPARE(air.flakLines(), (QStringList{"1. OK", "2. OK", "3. OK", "4. OK"}));
@@ -405,7 +404,7 @@ private slots:
         TypeInto(air.cap, QStringLiteral("-1"));
         QCOMPARE(air.header->text(), Pts(-1));
         // Leaving for a button: the check runs before the click.
-        air.seed({2, 2, 1});
+        air.scriptDice({2, 2, 1});
         Click(air.flak);
         QCOMPARE(air.cap->text(), QStringLiteral("0"));
         QCOMPARE(air.header->text(), Pts(0));
@@ -438,26 +437,25 @@ private slots:
         TypeInto(air.shipFlak, QString());
         QCOMPARE(watcher.messages, QStringList{"'' is not a valid integer value."});
         // Air base and HQs, neither capped nor halved; the header as it was.
-        QCOMPARE(air.w->FlakPoints, 11);
+        QCOMPARE(air.storedFlak(), 11);
         QCOMPARE(air.header->text(), Pts(5));
 
         // A resolution in between uses the partial value: 2 + 11 = 13, two aborts.
-        air.seed({1, 1, 1, 1, 2});
+        air.scriptDice({1, 1, 1, 1, 2});
         Click(air.flak);
         QCOMPARE(air.flakDR->text(), QStringLiteral("Flak DR: 2 / Hit dr : 1"));
         TypeInto(air.planes, QStringLiteral("2"));
-        air.seed({1, 1, 1, 1, 2});
+        air.scriptDice({1, 1, 1, 1, 2});
         Click(air.flak);
         QCOMPARE(air.flakLines(), (QStringList{"1. Abort", "2. Abort"}));
 
         TypeInto(air.shipFlak, QStringLiteral("1"));
         QCOMPARE(air.header->text(), Pts(5));
-        QCOMPARE(air.w->FlakPoints, 5);
 
         // The CAP count fails last: air base, HQs and ship flak are kept.
         Click(air.patrolZone);
         TypeInto(air.cap, QString());
-        QCOMPARE(air.w->FlakPoints, 12);
+        QCOMPARE(air.storedFlak(), 12);
         QCOMPARE(air.header->text(), Pts(5));
     }
 
@@ -516,7 +514,7 @@ private slots:
         TypeInto(air.planes, QStringLiteral("4"));
         // 6+6+5 = 17: three aborts; hit die 4 + 1 = 5: a hit. Hit plane: 6
         // rejected, 3. Further aborts: 3 and 5 rejected, then 1 and 4.
-        air.seed({6, 6, 4, 6, 3, 3, 5, 1, 4});
+        air.scriptDice({6, 6, 4, 6, 3, 3, 5, 1, 4});
         Click(air.flak);
         QCOMPARE(air.flakDR->text(), QStringLiteral("Flak DR: 12 / Hit dr : 4"));
         QCOMPARE(air.flakLines(), (QStringList{"1. Abort", "2. OK", "3. Hit & Abort", "4. Abort"}));
@@ -554,7 +552,7 @@ private slots:
         AirTab air;
         air.pickAirBase(airBase);
         TypeInto(air.planes, planes);
-        air.seed(std::vector<int>(dice.begin(), dice.end()));
+        air.scriptDice(std::vector<int>(dice.begin(), dice.end()));
         Click(air.flak);
         QTEST(air.flakDR->text(), "diceText");
         QTEST(air.flakLines(), "lines");
@@ -565,7 +563,7 @@ private slots:
     void unreadablePlanesCountStopsBeforeAnyDie()
     {
         AirTab air;
-        air.seed({4, 4, 6});
+        air.scriptDice({4, 4, 6});
         Click(air.flak);
         QCOMPARE(air.flakLines(), QStringList{"1. OK"});
         air.planes->setText(QStringLiteral("x")); // set while the field has no focus
@@ -596,7 +594,7 @@ private slots:
         QFETCH(QString, text);
         air.planes->setText(text); // set while the field has no focus
         // 17: three aborts with a hit; then planes 1, 2 and 3.
-        air.seed({6, 6, 6, 1, 2, 3});
+        air.scriptDice({6, 6, 6, 1, 2, 3});
         Click(air.flak);
         QTEST(air.planes->text(), "corrected");
         QTEST(air.flakLines(), "lines");
@@ -613,7 +611,7 @@ private slots:
         QCOMPARE(air.ataResult->text(), QString());
         QCOMPARE(air.diceStats->toPlainText(), QStringLiteral("Total Rolls : 0"));
         // A focused button answers Enter: 4 + 4 + 1 pts = 9, hit die 6.
-        air.seed({4, 4, 6, 1});
+        air.scriptDice({4, 4, 6, 1});
         air.flak->setFocus(Qt::TabFocusReason);
         QTest::keyClick(air.flak, Qt::Key_Return);
         QCOMPARE(air.flakLines(), QStringList{"1. Hit & Abort"});

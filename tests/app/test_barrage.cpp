@@ -14,6 +14,7 @@
 #include <QtTest>
 
 
+using namespace talvex::app;
 using namespace testsupport;
 
 namespace {

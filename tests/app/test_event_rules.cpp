@@ -18,6 +18,7 @@
 #include <new>
 #include <string>
 
+using namespace talvex::app;
 using namespace testsupport;
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+using namespace talvex::app;
 using namespace testsupport;
 
 namespace {

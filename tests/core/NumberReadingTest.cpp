@@ -51,6 +51,16 @@ TEST(ReadReal, AcceptsDecimalsWithTheRegionalSeparator)
     EXPECT_EQ(ReadReal("1e-5000"), 0.0L); // underflow passes silently
 }
 
+TEST(ReadReal, ExtendedRangeEdges)
+{
+    // A value below the normal range keeps its nearest tiny value, not zero.
+    EXPECT_GT(ReadReal("1e-4950"), 0.0L);
+    EXPECT_LT(ReadReal("-0.0001e-4946"), 0.0L);
+    EXPECT_EQ(ReadReal("1e-99999999999999999999"), 0.0L);
+    EXPECT_EQ(ReadReal("1.1e4932"), 1.1e4932L);
+    EXPECT_EQ(errorOf([] { ReadReal("1.2e4932"); }), "'1.2e4932' is not a valid floating point value");
+}
+
 TEST(ReadReal, RejectsOtherSpellings)
 {
     const std::pair<const char*, const char*> cases[] = {

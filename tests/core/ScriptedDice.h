@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace talvex::testing {
+
+// Thrown by a die rolled past the end of the script: it ends the test at
+// once, where returning a made-up face could keep a re-roll loop spinning.
+struct DiceScriptEnded : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Dice that come up as scripted, one face per die, and remember every call.
 class ScriptedDice {
@@ -20,8 +28,10 @@ public:
             int sum = 0;
             for (int i = 0; i < count; ++i) {
                 if (next_ >= faces_.size()) {
-                    ADD_FAILURE() << "more dice rolled than scripted";
-                    return sum;
+                    const std::string message =
+                        "more dice rolled than scripted: all " + std::to_string(faces_.size()) + " are used";
+                    ADD_FAILURE() << message;
+                    throw DiceScriptEnded(message);
                 }
                 sum += faces_[next_++];
             }

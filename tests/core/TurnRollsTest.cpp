@@ -1,6 +1,8 @@
 #include "ScriptedDice.h"
 #include "TurnRolls.h"
 
+#include <gtest/gtest-spi.h>
+
 using namespace talvex;
 using talvex::testing::ScriptedDice;
 
@@ -26,4 +28,15 @@ TEST(WeatherFlight, TensDieFirst)
     ScriptedDice dice({3, 5});
     EXPECT_EQ(RollWeatherFlight(dice.fn()), 35);
     EXPECT_EQ(dice.calls, (std::vector<int>{1, 1}));
+}
+
+TEST(ScriptedDice, RollingPastTheScriptEndsTheTestAtOnce)
+{
+    // Ties only: without the stop, the re-roll loop would spin on made-up faces.
+    EXPECT_NONFATAL_FAILURE(
+        {
+            talvex::testing::ScriptedDice dice({3, 3, 3, 3});
+            EXPECT_THROW(RollInitiative(dice.fn()), talvex::testing::DiceScriptEnded);
+        },
+        "more dice rolled than scripted");
 }

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
-class EventRules;
 class QLineEdit;
 class QToolButton;
+
+namespace talvex::app {
+
+class EventRules;
 
 // An up-down spinner attached to an edit: each step writes the new position
 // into the edit (its change action runs), within min..max and never wrapping.
@@ -35,3 +38,5 @@ private:
     int max_ = 100;
     int position_ = 0;
 };
+
+} // namespace talvex::app

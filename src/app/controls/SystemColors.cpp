@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace talvex::app {
+
 QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
 QColor clInfoBk() { return QApplication::palette().color(QPalette::ToolTipBase); }
 QColor clScrollBar() { return QApplication::palette().color(QPalette::Midlight); }
@@ -16,3 +18,5 @@ void PaintBackground(QWidget* field, const QColor& colour)
     field->setPalette(palette);
     field->setAutoFillBackground(true);
 }
+
+} // namespace talvex::app

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace talvex::app {
+
 namespace {
 
 // The faces the layout was drawn with come first where they live; elsewhere
@@ -47,3 +49,5 @@ QFont MonoFont(int pixels)
     font.setPixelSize(pixels);
     return font;
 }
+
+} // namespace talvex::app

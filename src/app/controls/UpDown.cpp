@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace talvex::app {
+
 namespace {
 
 QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow)
@@ -71,3 +73,5 @@ void UpDown::resizeEvent(QResizeEvent* event)
     up_->setGeometry(0, 0, width(), half);
     down_->setGeometry(0, half, width(), height() - half);
 }
+
+} // namespace talvex::app

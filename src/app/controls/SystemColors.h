@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace talvex::app {
+
 // The desktop's colours by the names the layout uses, taken from the running
 // palette, and the two result colours.
 QColor clBtnFace();
@@ -15,3 +17,5 @@ inline const QColor kResultRed(255, 0, 0);
 
 // Paints a result field's background (its text colour is left as designed).
 void PaintBackground(QWidget* field, const QColor& colour);
+
+} // namespace talvex::app

@@ -29,6 +29,8 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
+namespace talvex::app {
+
 using Action = std::function<void()>;
 
 // Shows `message` in the application's error box (title "Talvex Aide", stop
@@ -93,3 +95,5 @@ private:
     QHash<QObject*, bool> selectionChangedByPress_; // by list viewport
     QHash<QWidget*, QPushButton*> defaultButtons_;
 };
+
+} // namespace talvex::app

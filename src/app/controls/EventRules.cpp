@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+namespace talvex::app {
+
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
     // No message of ours holds a control character; one that came in with a
@@ -203,3 +205,5 @@ bool EventRules::handleKey(QObject* watched, QEvent* event)
         button->click(); // clicked() runs its guarded action
     return true; // without a default button Enter does nothing
 }
+
+} // namespace talvex::app

@@ -1,9 +1,16 @@
 #include "ResultLog.h"
 
+#include "EventRules.h"
+#include "Fonts.h"
+#include "SystemColors.h"
+
+#include <QCheckBox>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+
+namespace talvex::app {
 
 void SetUpResultLog(QPlainTextEdit* log)
 {
@@ -35,3 +42,35 @@ void AppendLogLine(QPlainTextEdit* log, const QString& line)
     log->setTextCursor(cursor);
     log->ensureCursorVisible();
 }
+
+ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, EventRules& rules)
+    : memo_(memo), showDice_(showDice)
+{
+    SetUpResultLog(memo);
+    memo->setFont(UiFont(13));
+    PaintBackground(memo->viewport(), clInfoBk());
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, clInfoBk());
+    memo->setPalette(palette);
+    rules.onClick(clear, [memo] { memo->clear(); });
+}
+
+void ResultLog::append(const QString& text, int dr)
+{
+    QString line = QStringLiteral("> ") + text;
+    if (showsDice())
+        line += QStringLiteral(" (dr: ") + QString::number(dr) + QLatin1Char(')');
+    AppendLogLine(memo_, line);
+}
+
+void ResultLog::append(const QString& text)
+{
+    AppendLogLine(memo_, QStringLiteral("> ") + text);
+}
+
+bool ResultLog::showsDice() const
+{
+    return showDice_->isChecked();
+}
+
+} // namespace talvex::app

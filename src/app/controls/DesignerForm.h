@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace talvex::app {
+
+// A Designer form (a Ui:: class) set up on `page`, ready for a member
+// initialiser: members declared after the form can use its controls.
+template <typename Form>
+std::unique_ptr<Form> SetUpForm(QWidget* page)
+{
+    auto form = std::make_unique<Form>();
+    form->setupUi(page);
+    return form;
+}
+
+} // namespace talvex::app

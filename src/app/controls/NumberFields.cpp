@@ -1,0 +1,19 @@
+#include "NumberFields.h"
+
+#include "NumberReading.h"
+
+#include <QLocale>
+
+namespace talvex::app {
+
+long double ReadRealField(const QString& text)
+{
+    return ReadReal(text.toStdString(), QLocale().decimalPoint().toStdString());
+}
+
+std::int32_t ReadIntegerField(const QString& text)
+{
+    return ReadInteger(text.toStdString());
+}
+
+} // namespace talvex::app

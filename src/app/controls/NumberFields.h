@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace talvex::app {
+
+// What the player typed in a number field, read as the rules library reads
+// it; an unreadable text throws ActionError. Decimal fields take the user's
+// regional separator.
+long double ReadRealField(const QString& text);
+std::int32_t ReadIntegerField(const QString& text);
+
+} // namespace talvex::app

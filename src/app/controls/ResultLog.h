@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QCheckBox;
+class QPlainTextEdit;
+
+namespace talvex::app {
+
+// Configures a memo as a result log: read-only, skipped by Tab, word-wrapped,
+// vertical scroll bar, selection kept visible while unfocused.
+void SetUpResultLog(QPlainTextEdit* log);
+
+// Appends `line` and its line break at the end of the log, highlights just
+// that line, puts the caret after it and scrolls it into view. Touches only
+// the end of the text, so the cost does not grow with the log.
+void AppendLogLine(QPlainTextEdit* log, const QString& line);
+
+class EventRules;
+
+// A page's result log: the memo, its "Show Dice" box and its "Clear" button.
+// Lines read "> text (dr: n)" while the box is ticked, "> text" otherwise;
+// the text is joined, never used as a format.
+class ResultLog {
+public:
+    ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, EventRules& rules);
+
+    // A line about a roll of `dr`.
+    void append(const QString& text, int dr);
+    // A line that carries no roll.
+    void append(const QString& text);
+    bool showsDice() const;
+
+private:
+    QPlainTextEdit* memo_;
+    QCheckBox* showDice_;
+};
+
+} // namespace talvex::app

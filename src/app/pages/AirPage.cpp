@@ -1,0 +1,209 @@
+// The Air tab: air-to-air combat and flak.
+//
+// Air to air: both dice are rolled before either rating is read; the result
+// names the side that aborts. Flak: UpdateFlak keeps the total current from
+// the flak sources (every pick, keystroke, spinner step and text set by
+// another action), and "Resolve Flak" rolls against it and picks the planes.
+#include "AirPage.h"
+
+#include "ui_AirPage.h"
+
+#include "AirCombat.h"
+#include "DesignerForm.h"
+#include "DiceService.h"
+#include "EventRules.h"
+#include "Flak.h"
+#include "Fonts.h"
+#include "NumberFields.h"
+#include "SystemColors.h"
+
+#include <QListWidgetItem>
+
+namespace talvex::app {
+
+namespace {
+
+constexpr int kFlakRowHeight = 16;
+constexpr int kFlakRows = 5;
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
+    : QWidget(parent), ui(SetUpForm<Ui::AirPage>(this)), dice_(dice), rules_(rules)
+{
+    QLabel* const airToAirTitle = ui->Panel6;
+    QWidget* const airToAirPanel = ui->Panel13;
+    QLabel* const flakTitle = ui->Panel12; // carries the flak total too
+    QWidget* const flakPanel = ui->Panel11;
+    for (QWidget* panel : {static_cast<QWidget*>(airToAirTitle), airToAirPanel, static_cast<QWidget*>(flakTitle),
+                           flakPanel})
+        PaintBackground(panel, clInfoBk());
+    airToAirTitle->setFont(UiFont(11, true));
+    flakTitle->setFont(UiFont(11, true));
+
+    // The result is never coloured: black on white, whatever it says.
+    PaintBackground(ui->tAtAResult, Qt::white);
+    SetTextColour(ui->tAtAResult, clWindowText());
+    ui->tAtAResult->setFont(UiFont(13));
+
+    ui->lblFlakPoints->setFont(UiFont(13, true));
+    SetTextColour(ui->lblFlakPoints, QColor(255, 0, 255));
+
+    // Whole rows only, room for five.
+    ui->lbFlakResult->setFont(UiFont(13));
+    ui->lbFlakResult->setUniformItemSizes(true);
+    ui->lbFlakResult->resize(ui->lbFlakResult->width(),
+                              kFlakRows * kFlakRowHeight + 2 * ui->lbFlakResult->frameWidth());
+    ui->cbFlakAB->setCurrentIndex(-1); // no selection until the reset picks "None"
+
+    ui->UpDown6->associate(ui->tAttAtA, -2, 15, &rules);
+    ui->UpDown5->associate(ui->tDefAtA, -2, 15, &rules);
+    ui->UpDown1->associate(ui->tQtyPlanes, kMinPlanes, kMaxPlanes, &rules);
+    ui->UpDown2->associate(ui->tQtyHqs, 0, 5, &rules);
+    ui->UpDown3->associate(ui->tShipFlak, 0, 5, &rules);
+    ui->UpDown4->associate(ui->tQtyCAP, 0, 5, &rules);
+
+    rules.onClick(ui->bResolveAtA, [this] { bResolveAtAClick(); });
+
+    // Every change of a flak source recomputes the total.
+    rules.onPick(ui->cbFlakAB, [this] { UpdateFlak(); });
+    for (QLineEdit* count : {ui->tQtyHqs, ui->tShipFlak, ui->tQtyCAP})
+        rules.onChange(count, [this] { UpdateFlak(); });
+    // Leaving a count: the planes are kept to a group, the others above zero.
+    rules.onExit(ui->tQtyPlanes, [this] { tQtyPlanesExit(); });
+    for (QLineEdit* count : {ui->tQtyHqs, ui->tShipFlak, ui->tQtyCAP}) {
+        rules.onExit(count, [this, count] {
+            if (ReadIntegerField(count->text()) < 0)
+                rules_.setText(count, QStringLiteral("0"));
+        });
+    }
+    // The bombers box shares the patrol-zone action.
+    rules.onClick(ui->cbCAPZone, [this] { cbCAPZoneClick(); });
+    rules.onClick(ui->cbStrategicBombers, [this] { cbCAPZoneClick(); });
+    rules.onClick(ui->cbEscort, [this] { cbEscortClick(); });
+    rules.onClick(ui->bFlak, [this] { bFlakClick(); });
+    rules.onClick(ui->bResetFlak, [this] { bResetFlakClick(); });
+    // No default button: Enter on this tab clicks only a focused button.
+}
+
+AirPage::~AirPage() = default;
+
+// ---- Air to air ------------------------------------------------------------
+
+void AirPage::bResolveAtAClick()
+{
+    const AtADice dice = RollAtADice(dice_.roller());
+    const std::int64_t attacker = ReadIntegerField(ui->tAttAtA->text());
+    const std::int64_t defender = ReadIntegerField(ui->tDefAtA->text());
+    const AtAResult result = ResolveAtA(dice, attacker, defender);
+    ui->tAtADR->setText(fromStd(AtADiceText(result)));
+    ui->tAtAResult->setText(fromStd(AtAResultText(result)));
+}
+
+// ---- Flak total ------------------------------------------------------------
+
+void AirPage::UpdateFlak()
+{
+    // The total follows every step, so a count that cannot be read leaves
+    // the sum of the sources before it (and the header as it was).
+    FlakTotal total;
+    flakPoints_ = 0;
+    const auto keep = [&] { flakPoints_ = total.stored(); };
+
+    total.addAirBase(ui->cbFlakAB->currentIndex());
+    keep();
+    total.add(ReadIntegerField(ui->tQtyHqs->text()));
+    keep();
+    total.add(ReadIntegerField(ui->tShipFlak->text()));
+    keep();
+    if (ui->cbCAPZone->isChecked()) {
+        total.addCap(ReadIntegerField(ui->tQtyCAP->text()), ui->cbEscort->isChecked());
+        keep();
+    }
+    total.applyCap();
+    keep();
+    if (ui->cbStrategicBombers->isChecked()) {
+        total.halveForStrategicBombers();
+        keep();
+    }
+    ui->lblFlakPoints->setText(QString::number(total.value()) + QStringLiteral(" pts"));
+}
+
+void AirPage::cbCAPZoneClick()
+{
+    const bool patrolZone = ui->cbCAPZone->isChecked();
+    ui->cbEscort->setEnabled(patrolZone);
+    rules_.setChecked(ui->cbEscort, true); // runs the escort action when it changes
+    cbEscortClick();
+    ui->lblCAP->setEnabled(patrolZone);
+    ui->tQtyCAP->setEnabled(patrolZone);
+    rules_.setText(ui->tQtyCAP, QStringLiteral("0"));
+}
+
+void AirPage::cbEscortClick()
+{
+    UpdateFlak();
+    ui->lblCAP->setText(ui->cbEscort->isChecked() ? QStringLiteral("# CAP AtA >= Escort AtA")
+                                                    : QStringLiteral("# CAP Units"));
+}
+
+void AirPage::bResetFlakClick()
+{
+    rules_.setText(ui->tQtyPlanes, QStringLiteral("1"));
+    ui->cbFlakAB->setCurrentIndex(0);
+    rules_.setText(ui->tQtyHqs, QStringLiteral("0"));
+    rules_.setText(ui->tShipFlak, QStringLiteral("0"));
+    rules_.setChecked(ui->cbCAPZone, false);
+    rules_.setChecked(ui->cbStrategicBombers, false);
+    ui->lbFlakResult->clear();
+    ui->lblFlakDR->setText(QString());
+    UpdateFlak();
+}
+
+// ---- Exit checks -------------------------------------------------------------
+
+void AirPage::tQtyPlanesExit()
+{
+    if (ReadIntegerField(ui->tQtyPlanes->text()) > kMaxPlanes)
+        rules_.setText(ui->tQtyPlanes, QString::number(kMaxPlanes));
+    if (ReadIntegerField(ui->tQtyPlanes->text()) < kMinPlanes)
+        rules_.setText(ui->tQtyPlanes, QString::number(kMinPlanes));
+}
+
+// ---- Resolution ----------------------------------------------------------------
+
+void AirPage::bFlakClick()
+{
+    ui->lbFlakResult->clear();
+    const std::int32_t typed = ReadIntegerField(ui->tQtyPlanes->text());
+    // A count outside 1..4 that got here without the exit check (text set
+    // while the field had no focus) is corrected the same way before any die:
+    // the selection below needs a group of one to four planes.
+    const int planes = PlanesInGroup(typed);
+    if (planes != typed)
+        rules_.setText(ui->tQtyPlanes, QString::number(planes));
+
+    const FlakDice dice = RollFlakDice(dice_.roller());
+    ui->lblFlakDR->setText(fromStd(FlakDiceText(dice)));
+    const FlakOutcome outcome = FlakOutcomeFor(dice, flakPoints_);
+    const std::vector<PlaneFate> fates = SelectFlakPlanes(planes, outcome, dice_.roller());
+    for (int plane = 1; plane <= planes; ++plane) {
+        auto* item = new QListWidgetItem(fromStd(PlaneLine(plane, fates[static_cast<std::size_t>(plane - 1)])));
+        item->setSizeHint(QSize(0, kFlakRowHeight));
+        ui->lbFlakResult->addItem(item);
+    }
+}
+
+} // namespace talvex::app

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class AirPage;
+}
+
+namespace talvex::app {
+
+class DiceService;
+class EventRules;
+
+// The Air tab: air-to-air combat, and flak against a total kept current from
+// the flak sources as the player changes them.
+class AirPage : public QWidget {
+    Q_OBJECT
+
+public:
+    AirPage(DiceService& dice, EventRules& rules, QWidget* parent);
+    ~AirPage() override;
+
+    // The flak "Reset" button; also the start-up state.
+    void bResetFlakClick();
+
+    // The flak total a resolution uses. The header shows it, except after a
+    // count that could not be read: then it holds the sum so far.
+    std::int32_t flakPoints() const { return flakPoints_; }
+
+private:
+    void bResolveAtAClick();
+    void UpdateFlak();
+    void cbCAPZoneClick();
+    void cbEscortClick();
+    void bFlakClick();
+    void tQtyPlanesExit();
+
+    std::unique_ptr<Ui::AirPage> ui;
+    DiceService& dice_;
+    EventRules& rules_;
+    // Written only by UpdateFlak.
+    std::int32_t flakPoints_ = 0;
+};
+
+} // namespace talvex::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class BarragePage;
+}
+
+namespace talvex::app {
+
+class DiceService;
+class EventRules;
+
+// The Barrage tab: barrage against ground units, ships, supply and
+// facilities, with the column list of the chosen target's table.
+class BarragePage : public QWidget {
+    Q_OBJECT
+
+public:
+    BarragePage(DiceService& dice, EventRules& rules, QWidget* parent);
+    ~BarragePage() override;
+
+    // The "Reset" button; also the start-up state.
+    void bResetBarrageClick();
+
+private:
+    void cbAttTypeChange();
+    void cbDefTypeChange();
+    void ResetBarrageTable(int targetType);
+    void lbColumnsClick();
+    void bResolveBarrageClick();
+    void ResolveUnitBarrage();
+    void ResolveSupplyBarrage();
+    void ResolveFacilityBarrage();
+
+    std::unique_ptr<Ui::BarragePage> ui;
+    DiceService& dice_;
+    EventRules& rules_;
+};
+
+} // namespace talvex::app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class GroundPage;
+}
+
+namespace talvex::app {
+
+class DiceService;
+class EventRules;
+
+// The Ground tab: ground combat with surprise.
+class GroundPage : public QWidget {
+    Q_OBJECT
+
+public:
+    GroundPage(DiceService& dice, EventRules& rules, QWidget* parent);
+    ~GroundPage() override;
+
+    // The "Reset" button; also the start-up state.
+    void bResetGroundCombatClick();
+
+private:
+    void bResolveCombatClick();
+
+    std::unique_ptr<Ui::GroundPage> ui;
+    DiceService& dice_;
+    EventRules& rules_;
+};
+
+} // namespace talvex::app

@@ -1,0 +1,109 @@
+// The Misc. tab: supply capture and dump destruction, attrition, air unit
+// reduction and air drop.
+#include "MiscPage.h"
+
+#include "ui_MiscPage.h"
+
+#include "DesignerForm.h"
+#include "DiceService.h"
+#include "EventRules.h"
+#include "Fonts.h"
+#include "MiscRolls.h"
+#include "SystemColors.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <array>
+#include <utility>
+
+namespace talvex::app {
+
+MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
+    : QWidget(parent),
+      ui(SetUpForm<Ui::MiscPage>(this)),
+      dice_(dice),
+      log_(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, rules)
+{
+    // Each section: a title above a panel.
+    QLabel* const sectionTitles[] = {ui->Panel8, ui->Panel9, ui->Panel14, ui->Panel16};
+    QFrame* const sectionPanels[] = {ui->Panel7, ui->Panel10, ui->Panel15, ui->Panel17};
+    QLabel* const airDropCaption = ui->Label36;
+    for (QLabel* title : sectionTitles) {
+        title->setFont(UiFont(11, true));
+        PaintBackground(title, clInfoBk());
+    }
+    for (QFrame* panel : sectionPanels)
+        PaintBackground(panel, clInfoBk());
+    airDropCaption->setFont(UiFont(11, true));
+
+    // The list starts without a selection; start-up picks the first type.
+    ui->cbAirDropType->setCurrentIndex(-1);
+
+    const std::pair<QAbstractButton*, SupplyAction> supplyButtons[] = {
+        {ui->bBlowDump, SupplyAction::BlowDump},
+        {ui->bCaptureDump, SupplyAction::CaptureDump},
+        {ui->bCaptureTrucks, SupplyAction::CaptureTrucks},
+        {ui->bCaptureOther, SupplyAction::CaptureOther},
+    };
+    for (const auto& [button, action] : supplyButtons)
+        rules.onClick(button, [this, action] { MiscResult(RollSupply(action, dice_.roller())); });
+
+    // One button per action rating, 0 to 4.
+    const std::array<QAbstractButton*, 5> attritionButtons = {ui->Button1, ui->Button2, ui->Button3, ui->Button4,
+                                                              ui->Button5};
+    for (int rating = 0; rating < static_cast<int>(attritionButtons.size()); ++rating)
+        rules.onClick(attritionButtons[rating], [this, rating] { CheckAttrition(rating, ui->cb5OOS->isChecked()); });
+
+    rules.onClick(ui->bAirUnitReduction, [this] { bAirUnitReductionClick(); });
+    rules.onClick(ui->bActAirUnit, [this] { bActAirUnitClick(); });
+    rules.onClick(ui->bInactAirUnit, [this] { bInactAirUnitClick(); });
+    rules.onClick(ui->bAirDrop, [this] { bAirDropClick(); });
+    // No default button on this tab: Enter does nothing unless a button has
+    // the focus.
+}
+
+MiscPage::~MiscPage() = default;
+
+void MiscPage::MiscResult(const LoggedRoll& result)
+{
+    log_.append(QString::fromStdString(result.text), result.roll);
+}
+
+void MiscPage::selectFirstAirDropType()
+{
+    ui->cbAirDropType->setCurrentIndex(0); // "Paradrop, Friendly Clear"
+}
+
+void MiscPage::CheckAttrition(int rating, bool fivePlus)
+{
+    MiscResult(RollAttrition(rating, fivePlus, dice_.roller()));
+}
+
+// ---- Air unit reduction ----
+
+void MiscPage::bAirUnitReductionClick()
+{
+    // A single die; "Advance / Self" does not count here.
+    MiscResult(RollAirUnitReduction(AirUnitReduction::ByBarrage, false, dice_.roller()));
+}
+
+void MiscPage::bActAirUnitClick()
+{
+    MiscResult(RollAirUnitReduction(AirUnitReduction::ActivePlane, ui->cbSelfInflicted->isChecked(), dice_.roller()));
+}
+
+void MiscPage::bInactAirUnitClick()
+{
+    MiscResult(RollAirUnitReduction(AirUnitReduction::InactivePlane, ui->cbSelfInflicted->isChecked(), dice_.roller()));
+}
+
+// ---- Air drop ----
+
+void MiscPage::bAirDropClick()
+{
+    MiscResult(RollAirDrop(ui->cbAirDropType->currentIndex(), ui->cbAirDropAllied->isChecked(),
+                           ui->cbAirDropSoviet->isChecked(), dice_.roller()));
+}
+
+} // namespace talvex::app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ResultLog.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class MiscPage;
+}
+
+namespace talvex {
+struct LoggedRoll;
+}
+
+namespace talvex::app {
+
+class DiceService;
+class EventRules;
+
+// The Misc. tab: supply capture and dump destruction, attrition, air unit
+// reduction and air drop. Every button rolls once and appends one line to
+// the Misc. log.
+class MiscPage : public QWidget {
+    Q_OBJECT
+
+public:
+    MiscPage(DiceService& dice, EventRules& rules, QWidget* parent);
+    ~MiscPage() override;
+
+    // The start-up pick: "Paradrop, Friendly Clear".
+    void selectFirstAirDropType();
+
+private:
+    void CheckAttrition(int rating, bool fivePlus);
+    void bAirUnitReductionClick();
+    void bActAirUnitClick();
+    void bInactAirUnitClick();
+    void bAirDropClick();
+    // Logs a roll of the rules library with the roll it shows.
+    void MiscResult(const LoggedRoll& result);
+
+    std::unique_ptr<Ui::MiscPage> ui;
+    DiceService& dice_;
+    ResultLog log_;
+};
+
+} // namespace talvex::app

@@ -1,0 +1,39 @@
+#include "StatsPage.h"
+
+#include "ui_StatsPage.h"
+
+#include "DesignerForm.h"
+#include "DiceService.h"
+#include "DiceStats.h"
+#include "SystemColors.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace talvex::app {
+
+StatsPage::StatsPage(const DiceService& dice, QWidget* parent)
+    : QWidget(parent), ui(SetUpForm<Ui::StatsPage>(this)), dice_(dice)
+{
+    // The counts cannot be focused or edited, but must stay easy to read.
+    QPalette palette = ui->memoDiceStats->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Disabled, QPalette::Base, clBtnFace());
+    ui->memoDiceStats->setPalette(palette);
+    QLabel* const header = ui->Panel19; // "Dice Rolls"
+    PaintBackground(header, clBtnFace());
+    connect(&dice, &DiceService::rolled, this, &StatsPage::UpdateDiceStats);
+}
+
+StatsPage::~StatsPage() = default;
+
+void StatsPage::UpdateDiceStats()
+{
+    const auto lines = DiceStatsLines(dice_.faceCounts(), QLocale().decimalPoint().toStdString());
+    QStringList text;
+    for (const auto& line : lines)
+        text << QString::fromStdString(line);
+    ui->memoDiceStats->setPlainText(text.join(QLatin1Char('\n')));
+}
+
+} // namespace talvex::app

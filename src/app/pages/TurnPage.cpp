@@ -1,0 +1,51 @@
+#include "TurnPage.h"
+
+#include "ui_TurnPage.h"
+
+#include "DesignerForm.h"
+#include "DiceService.h"
+#include "EventRules.h"
+#include "TurnRolls.h"
+
+namespace talvex::app {
+
+TurnPage::TurnPage(DiceService& dice, EventRules& rules, QWidget* parent)
+    : QWidget(parent),
+      ui(SetUpForm<Ui::TurnPage>(this)),
+      dice_(dice),
+      log_(ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, rules)
+{
+    rules.onClick(ui->bInitiative, [this] { bInitiativeClick(); });
+    rules.onClick(ui->bRoll11to66, [this] { bRoll11to66Click(); });
+    rules.onClick(ui->bReinforcements, [this] { bReinforcementsClick(); });
+    // All three are default buttons; Enter on this tab rolls initiative.
+    ui->bRoll11to66->setDefault(true);
+    ui->bReinforcements->setDefault(true);
+    rules.setDefaultButton(this, ui->bInitiative);
+}
+
+TurnPage::~TurnPage() = default;
+
+void TurnPage::bInitiativeClick()
+{
+    const Initiative result = RollInitiative(dice_.roller());
+    if (log_.showsDice()) {
+        log_.append(QStringLiteral("Allies"), result.allies);
+        log_.append(QStringLiteral("Axis"), result.axis);
+    }
+    log_.append(result.alliesWin() ? QStringLiteral("Allies win Initiative!") : QStringLiteral("Axis win Initiative!"));
+}
+
+void TurnPage::bRoll11to66Click()
+{
+    const int value = RollWeatherFlight(dice_.roller());
+    log_.append(QStringLiteral("Weather/Flight Roll: ") + QString::number(value), value);
+}
+
+void TurnPage::bReinforcementsClick()
+{
+    const int value = dice_.roll(2);
+    log_.append(QStringLiteral("Reinforcement Roll: ") + QString::number(value), value);
+}
+
+} // namespace talvex::app

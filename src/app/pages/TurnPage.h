@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ResultLog.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TurnPage;
+}
+
+namespace talvex::app {
+
+class DiceService;
+class EventRules;
+
+// The Turn tab: initiative, weather/flight and reinforcement rolls, each
+// written to the Turn log.
+class TurnPage : public QWidget {
+    Q_OBJECT
+
+public:
+    TurnPage(DiceService& dice, EventRules& rules, QWidget* parent);
+    ~TurnPage() override;
+
+private:
+    void bInitiativeClick();
+    void bRoll11to66Click();
+    void bReinforcementsClick();
+
+    std::unique_ptr<Ui::TurnPage> ui;
+    DiceService& dice_;
+    ResultLog log_;
+};
+
+} // namespace talvex::app
