@@ -1,0 +1,64 @@
+// Replays a seed corpus through a fuzz target without libFuzzer, so that any
+// compiler runs every target as an ordinary test. Arguments are files or
+// folders (every regular file inside, in name order); an argument that holds
+// no file fails, so an emptied corpus does not pass by replaying nothing.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> filesOf(const fs::path& argument)
+{
+    std::vector<fs::path> files;
+    if (fs::is_directory(argument)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(argument))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+    } else if (fs::is_regular_file(argument)) {
+        files.push_back(argument);
+    }
+    return files;
+}
+
+void replay(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Named before the run, so the input of a crash is known.
+    std::fprintf(stderr, "replay %s (%zu bytes)\n", file.c_str(), bytes.size());
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s corpus-folder-or-file...\n", argv[0]);
+        return 2;
+    }
+    std::size_t total = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::vector<fs::path> files = filesOf(argv[i]);
+        if (files.empty()) {
+            std::fprintf(stderr, "no input files in %s\n", argv[i]);
+            return 1;
+        }
+        for (const fs::path& file : files)
+            replay(file);
+        total += files.size();
+    }
+    std::printf("replayed %zu inputs\n", total);
+    return 0;
+}
