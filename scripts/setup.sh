@@ -8,6 +8,9 @@ TALVEX_PACKAGES=(
   qt6-qpa-plugins                             # the xcb and offscreen platforms
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   fonts-liberation2                           # a plain sans-serif face with the classic metrics
+  # Checks of the desktop entry, the AppStream data and the Debian package
+  # (dpkg-dev computes its dependencies and gives Debian's build flags).
+  desktop-file-utils appstream lintian dpkg-dev
 )
 
 talvex_install_missing() {
