@@ -19,7 +19,7 @@ timed() {
   echo "== $name: $((SECONDS - start)) s"
 }
 
-talvex_install_missing
+talvex_install_missing "${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}"
 timed "build (dev)" talvex_build_preset dev
 timed "tests (dev)" ctest --preset dev "$@"
 

@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs the Debian packages that are missing,
-# then configures and builds, into a folder or by a preset of
-# CMakePresets.json. Sourced, not run.
+# then configures and builds by a preset of CMakePresets.json. Sourced, not run.
 
-TALVEX_PACKAGES=(
+# What building and running the program needs (./run.sh).
+TALVEX_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, Qt Test, uic and moc
+  qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, uic and moc
   qt6-qpa-plugins                             # the xcb and offscreen platforms
-  libgtest-dev libbenchmark-dev               # tests and benchmarks
   fonts-liberation2                           # a plain sans-serif face with the classic metrics
-  clang libclang-rt-14-dev llvm               # the sanitizer build: clang, its sanitizer and libFuzzer
-                                              # runtimes, llvm-symbolizer for readable reports
 )
 
+# What the tests add to it (./test.sh).
+TALVEX_TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev               # tests and benchmarks
+  clang libclang-rt-14-dev llvm               # the sanitizer build: clang, its sanitizer and libFuzzer
+                                              # runtimes, llvm-symbolizer for readable reports
+  # Checks of the desktop entry, the AppStream data and the Debian package
+  # (dpkg-dev computes its dependencies and gives Debian's build flags).
+  desktop-file-utils appstream lintian dpkg-dev
+)
+
+# Installs those of the packages named as arguments that are missing.
 talvex_install_missing() {
   local missing=()
-  for pkg in "${TALVEX_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -27,12 +35,6 @@ talvex_install_missing() {
   fi
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
-
-talvex_build() {
-  local build_dir="$1"; shift
-  cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
-  cmake --build "$build_dir" --parallel
 }
 
 # Configures and builds by a configure and build preset of the same name.

@@ -166,7 +166,9 @@ BarrageOutcome ResolveFacilityBarrage(int roll, long double points, FacilityKind
     out.dice = std::to_string(roll);
     if (column < 1) {
         // Below the first column nothing is hit, and there is no threshold to show.
-        out.columns = "0";
+        // (Built as a string, not assigned from the literal: GCC 12 at -O3 warns
+        // of a false overlap in the literal's assignment.)
+        out.columns = std::string("0");
         return out;
     }
     out.columns = std::to_string(table.threshold(column));

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Renders every bitmap icon from the one drawing, org.talvexaide.TalvexAide.svg.
+# The results are committed; run this again only after changing the drawing.
+# Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).
+set -euo pipefail
+cd "$(dirname "$0")"
+svg=org.talvexaide.TalvexAide.svg
+resources=../../resources
+
+# The hicolor theme sizes that desktops look up.
+for size in 16 22 24 32 48 64 128 256; do
+  mkdir -p "hicolor/${size}x${size}/apps"
+  rsvg-convert -w "$size" -h "$size" "$svg" -o "hicolor/${size}x${size}/apps/org.talvexaide.TalvexAide.png"
+done
+
+# The window's own icon: the largest size, which Qt scales down cleanly to
+# whatever the title bar or task switcher asks for, at any screen scale.
+cp hicolor/256x256/apps/org.talvexaide.TalvexAide.png "$resources/talvex-aide.png"
+
+# The Windows executable's icon; the 256 px image is stored as PNG, as Windows expects.
+icotool -c -o "$resources/talvex-aide.ico" \
+  hicolor/{16x16,24x24,32x32,48x48,64x64}/apps/org.talvexaide.TalvexAide.png \
+  -r hicolor/256x256/apps/org.talvexaide.TalvexAide.png

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The program's options, run with no display at all: each must answer on the
+# terminal and exit without reaching for the window system.
+# Usage: check-command-line.sh <program> <version>
+set -uo pipefail
+program=$1 version=$2
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+failures=0
+# expected exit code | stream (out/err) | text that stream must contain | arguments
+check() {
+  local want_status=$1 stream=$2 want_text=$3; shift 3
+  local out err status
+  out=$(mktemp) err=$(mktemp)
+  timeout 20 "$program" "$@" >"$out" 2>"$err"
+  status=$?
+  local got; [ "$stream" = out ] && got=$(cat "$out") || got=$(cat "$err")
+  if [ $status -ne "$want_status" ] || [[ "$got" != *"$want_text"* ]]; then
+    echo "FAIL: talvex-aide $*: exit $status (want $want_status), std$stream:"
+    cat "$out" "$err"
+    failures=$((failures + 1))
+  fi
+  rm -f "$out" "$err"
+}
+
+check 0 out "Usage:"                         --help
+check 0 out "--version"                      -h
+check 0 out "Talvex Aide $version"           --version
+check 0 out "Talvex Aide $version"           -v
+check 1 err "Unknown option 'bogus'"         --bogus
+check 1 err "Unknown option 'bogus'"         --version --bogus
+check 1 err "unexpected argument 'game.sav'" game.sav
+# A Qt option is accepted and left to Qt, so the help still answers.
+check 0 out "Usage:"                         -platform offscreen --help
+
+[ $failures -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
