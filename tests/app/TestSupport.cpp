@@ -1,7 +1,5 @@
 #include "TestSupport.h"
 
-#include "Dice.h"
-
 #include <numeric>
 
 #include <QAbstractItemView>
@@ -16,23 +14,6 @@
 #include <QTabWidget>
 
 namespace testsupport {
-
-std::uint32_t SeedFor(const std::vector<int>& faces)
-{
-    for (std::uint64_t seed = 0; seed <= 0xFFFFFFFFull; ++seed) {
-        talvex::DiceGenerator g(static_cast<std::uint32_t>(seed));
-        bool match = true;
-        for (int face : faces) {
-            if (g.die() != face) {
-                match = false;
-                break;
-            }
-        }
-        if (match)
-            return static_cast<std::uint32_t>(seed);
-    }
-    qFatal("no seed gives those dice");
-}
 
 void ScriptDice(TfMain* window, std::vector<int> faces)
 {
@@ -89,6 +70,13 @@ void Click(QWidget* widget)
     EnsureActive(widget->window());
 }
 
+void SetChecked(QCheckBox* box, bool checked)
+{
+    if (box->isChecked() != checked)
+        Click(box);
+    QCOMPARE(box->isChecked(), checked);
+}
+
 void PickWithKeys(QComboBox* list, int index)
 {
     list->setFocus(Qt::TabFocusReason);
@@ -141,6 +129,19 @@ QStringList Lines(const QString& text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QStringList Lines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+QColor Background(const QWidget* field)
+{
+    return field->palette().color(QPalette::Window);
 }
 
 ErrorBoxWatcher::ErrorBoxWatcher()

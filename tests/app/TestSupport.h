@@ -7,8 +7,10 @@
 #include "MainForm.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -18,10 +20,6 @@
 #include <vector>
 
 namespace testsupport {
-
-// A generator state from which the next dice come up as `faces` (brute force
-// over seeds; keep sequences to about ten dice).
-std::uint32_t SeedFor(const std::vector<int>& faces);
 
 // The window's next dice come up as `faces`, in order, until the next
 // SeedDice. A die rolled past the end stops the test program at once with a
@@ -53,6 +51,9 @@ void EnsureActive(QWidget* window);
 // release).
 void Click(QWidget* widget);
 
+// Ticks or unticks a check box by clicking it, when it is not so already.
+void SetChecked(QCheckBox* box, bool checked);
+
 // Picks item `index` of a drop-down with the keyboard (Home, then Down steps).
 void PickWithKeys(QComboBox* list, int index);
 // Picks item `index` of a drop-down with the mouse: open, move onto it, click.
@@ -68,6 +69,11 @@ std::int64_t DiceCounted(const TfMain* window);
 
 // The lines of a memo or list, without the trailing empty line.
 QStringList Lines(const QString& text);
+// The texts of a list's lines, top to bottom.
+QStringList Lines(const QListWidget* list);
+
+// The colour a field paints behind its text.
+QColor Background(const QWidget* field);
 
 // Answers every error box that opens while it lives, recording its message.
 class ErrorBoxWatcher {

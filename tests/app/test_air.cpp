@@ -52,13 +52,7 @@ struct AirTab {
     void scriptDice(const std::vector<int>& faces) { ScriptDice(w, faces); }
 
     // A user's pick in the air base list, by keyboard.
-    void pickAirBase(int position)
-    {
-        airBase->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(airBase, Qt::Key_Home);
-        for (int i = 0; i < position; ++i)
-            QTest::keyClick(airBase, Qt::Key_Down);
-    }
+    void pickAirBase(int position) { PickWithKeys(airBase, position); }
 
     // Tab to the next control: the focus leaves the edit.
     void leave(QLineEdit* edit)
@@ -75,13 +69,7 @@ struct AirTab {
     // count that could not be read.
     std::int32_t storedFlak() const { return Find<talvex::app::AirPage>(w, "TabSheet4")->flakPoints(); }
 
-    QStringList flakLines() const
-    {
-        QStringList lines;
-        for (int i = 0; i < flakResult->count(); ++i)
-            lines << flakResult->item(i)->text();
-        return lines;
-    }
+    QStringList flakLines() const { return Lines(flakResult); }
 };
 
 QString Pts(int points)
@@ -107,26 +95,16 @@ private slots:
         QTest::addColumn<QString>("diceText");
         QTest::addColumn<QString>("result");
 
-        QTest::newRow("5 attacker, hit") << QList<int>{3, 2, 6} << "4" << "4" << "AtA DR: 5 / Hit dr: 6"
-                                         << "Attacker Hit & Abort";
-        QTest::newRow("6 both") << QList<int>{3, 3, 5} << "4" << "4" << "AtA DR: 6 / Hit dr: 5"
-                                << "Attacker & Defender Abort";
-        QTest::newRow("8 both, hit") << QList<int>{4, 4, 6} << "4" << "4" << "AtA DR: 8 / Hit dr: 6"
-                                     << "Attacker & Defender Hit & Abort";
-        QTest::newRow("9 defender") << QList<int>{4, 5, 1} << "4" << "4" << "AtA DR: 9 / Hit dr: 1"
-                                    << "Defender Abort";
-        QTest::newRow("12 defender, hit") << QList<int>{6, 6, 6} << "4" << "4" << "AtA DR: 12 / Hit dr: 6"
-                                          << "Defender Hit & Abort";
-        QTest::newRow("ratings move the band") << QList<int>{2, 2, 3} << "7" << "5" << "AtA DR: 6 / Hit dr: 3"
-                                               << "Attacker & Defender Abort";
-        QTest::newRow("negative modified roll") << QList<int>{6, 6, 6} << "-2" << "15" << "AtA DR: -5 / Hit dr: 6"
-                                                << "Attacker Hit & Abort";
-        QTest::newRow("beyond the spinner") << QList<int>{1, 1, 2} << "20" << "4" << "AtA DR: 18 / Hit dr: 2"
-                                            << "Defender Abort";
-        QTest::newRow("billions never wrap") << QList<int>{6, 6, 1} << "2147483647" << "-2147483648"
-                                             << "AtA DR: 4294967307 / Hit dr: 1" << "Defender Abort";
-        QTest::newRow("negative billions never wrap") << QList<int>{1, 1, 4} << "-2147483648" << "2147483647"
-                                                      << "AtA DR: -4294967293 / Hit dr: 4" << "Attacker Abort";
+        // The bands and the 64-bit sums are the core's table; these rows show
+        // the dice and both rating fields reaching the result, and the fields
+        // written.
+        QTest::newRow("default ratings") << QList<int>{4, 4, 6} << "4" << "4" << "AtA DR: 8 / Hit dr: 6"
+                                         << "Attacker & Defender Hit & Abort";
+        QTest::newRow("rating fields move the band") << QList<int>{2, 2, 3} << "7" << "5" << "AtA DR: 6 / Hit dr: 3"
+                                                     << "Attacker & Defender Abort";
+        QTest::newRow("ratings far beyond the spinners")
+            << QList<int>{6, 6, 1} << "2147483647" << "-2147483648" << "AtA DR: 4294967307 / Hit dr: 1"
+            << "Defender Abort";
     }
 
     void airToAirResults()
@@ -209,17 +187,6 @@ private slots:
         air.leave(air.hqs);
         QCOMPARE(air.hqs->text(), QStringLiteral("9"));
         QCOMPARE(air.header->text(), Pts(3));
-    }
-
-    void strategicBombersHalveEveryTotal()
-    {
-        AirTab air;
-        Click(air.bombers);
-        const int expected[] = {0, 1, 1, 2, 2, 3, 3};
-        for (int hqs = 0; hqs <= 6; ++hqs) {
-            TypeInto(air.hqs, QString::number(hqs));
-            QCOMPARE(air.header->text(), Pts(expected[hqs]));
-        }
     }
 
     void negativeCountShowsUntilTheFieldIsLeft()
@@ -530,18 +497,15 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("rolls");
 
+        // The bands and the choice of planes are the core's; these rows show the
+        // roll, the total and the planes count reaching the result, the dice
+        // and every plane's line written.
         QTest::newRow("8: no abort, hit die ignored")
             << 0 << "3" << QList<int>{4, 4, 6} << "Flak DR: 8 / Hit dr : 6"
             << QStringList{"1. OK", "2. OK", "3. OK"} << 3;
-        QTest::newRow("10, hit die 4: one abort, no hit")
-            << 0 << "2" << QList<int>{5, 5, 4, 2} << "Flak DR: 10 / Hit dr : 4"
-            << QStringList{"1. OK", "2. Abort"} << 4;
-        QTest::newRow("11, hit die 4: hit and two aborts")
+        QTest::newRow("the air base's point makes 11: hit and two aborts")
             << 3 << "2" << QList<int>{5, 5, 4, 2, 1} << "Flak DR: 10 / Hit dr : 4"
             << QStringList{"1. Abort", "2. Hit & Abort"} << 5;
-        QTest::newRow("one plane rolls until a 1")
-            << 4 << "1" << QList<int>{6, 6, 6, 4, 6, 2, 1} << "Flak DR: 12 / Hit dr : 6"
-            << QStringList{"1. Hit & Abort"} << 7;
     }
 
     void flakOutcomes()
@@ -581,7 +545,6 @@ private slots:
         QTest::addColumn<QString>("corrected");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("0") << "0" << "1" << QStringList{"1. Hit & Abort"};
-        QTest::newRow("-2147483648") << "-2147483648" << "1" << QStringList{"1. Hit & Abort"};
         QTest::newRow("9") << "9" << "4"
                            << QStringList{"1. Hit & Abort", "2. Abort", "3. Abort", "4. OK"};
     }

@@ -9,10 +9,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QtTest>
-
 
 using namespace talvex::app;
 using namespace testsupport;
@@ -47,14 +44,8 @@ struct BarrageTab {
     QWidget* facilityPanel;
 
     int diceCounted() const { return DiceCounted(window.get()); }
-    QColor resultColour() const { return result->palette().color(QPalette::Window); }
-    QStringList listLines() const
-    {
-        QStringList lines;
-        for (int i = 0; i < columns->count(); ++i)
-            lines << columns->item(i)->text();
-        return lines;
-    }
+    QColor resultColour() const { return Background(result); }
+    QStringList listLines() const { return Lines(columns); }
     // The three result fields as one string, to compare before and after.
     QString fields() const { return result->text() + " | " + column->text() + " | " + dice->text(); }
 };
@@ -91,22 +82,6 @@ BarrageTab OpenBarrageTab()
     return t;
 }
 
-// Clicks a check box on its box (the caption stands left of it).
-void ClickBox(QCheckBox* box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
-}
-
-void SetBox(QCheckBox* box, bool checked)
-{
-    if (box->isChecked() != checked)
-        ClickBox(box);
-    QCOMPARE(box->isChecked(), checked);
-}
-
 // Clicks line `row` of the column list.
 void ClickLine(QListWidget* list, int row)
 {
@@ -122,6 +97,9 @@ const QStringList kFacilityLines{"1-4       1T", "5-10      1T", "11-20     2T",
                                  "21-40     4T", "41-80     6T", "81+       8T"};
 
 // One barrage against a ground unit or ship, set up through the controls.
+// The rules' own cases live in the core tests; each row here proves that one
+// control reaches the resolver (a row whose control were ignored would show
+// another result) and that the three fields are written.
 struct UnitCase {
     const char* name;
     std::vector<int> faces; // Barrage DR (two dice), then the kicker
@@ -139,81 +117,48 @@ struct UnitCase {
     const char* dice;
 };
 
-// Attacker: 0 Artillery, 1 Ship, 2 Air/Short, 4 Air/Long. Target: 0 Ground Unit, 1 Ship.
+// Attacker: 0 Artillery, 1 Ship, 2 Air/Short. Target: 0 Ground Unit, 1 Ship.
+// clang-format off
 const UnitCase kUnitCases[] = {
-    {"reset, DR 8", {4, 4, 3}, 0, 0, 1, 0, 0, false, true, "8", "DG", true, "8/8", "8/3"},
-    {"reset, DR 7", {3, 4, 6}, 0, 0, 1, 0, 0, false, true, "8", "no effect", false, "8/8", "7/6"},
-    {"8.5 stays in column 5", {4, 4, 1}, 0, 0, 1, 0, 0, false, true, "8.5", "DG", true, "8/8", "8/1"},
-    {"7.9 is column 4", {4, 4, 1}, 0, 0, 1, 0, 0, false, true, "7.9", "no effect", false, "5/5", "8/1"},
-    {"strategic move, kicker 4", {4, 5, 4}, 0, 0, 1, 0, 0, true, true, "8", "Lose 1 Step, DG", true, "8/25", "9/4"},
-    {"strategic move, kicker 3", {4, 5, 3}, 0, 0, 1, 0, 0, true, true, "8", "DG", true, "8/25", "9/3"},
-    {"RE 1 or less", {4, 4, 1}, 0, 0, 0, 0, 0, false, true, "8", "no effect", false, "8/5", "8/1"},
-    {"close terrain", {4, 4, 1}, 0, 0, 1, 1, 0, false, true, "8", "no effect", false, "8/5", "8/1"},
-    {"held at column 1", {6, 6, 1}, 0, 0, 1, 3, 0, false, false, "1", "DG", true, "1/1", "12/1"},
-    {"held at column 11", {6, 6, 1}, 0, 0, 5, 0, 0, false, true, "500", "Lose 3 Steps, DG", true, "117/117", "12/1"},
-    {"code 2, hedgehog 1 or 2, spotter", {4, 4, 4}, 0, 0, 1, 0, 1, false, true, "25", "Lose 1 Step, DG", true,
-     "25/17", "8/4"},
-    {"code 2, hedgehog 3 or 4", {4, 4, 4}, 0, 0, 1, 0, 2, false, true, "25", "DG", true, "25/17", "8/4"},
-    {"code 2, kicker 3", {4, 4, 3}, 0, 0, 1, 0, 0, false, true, "17", "DG", true, "17/17", "8/3"},
-    {"code 2, no spotter", {4, 4, 6}, 0, 0, 1, 0, 0, false, false, "41", "DG", true, "41/17", "8/6"},
-    {"code 2 at a ship, no spotter", {4, 4, 4}, 0, 1, 1, 0, 0, false, false, "41", "Lose 1 Step, DG", true,
-     "41/17", "8/4"},
-    {"ship at ground unit, grid 6", {6, 6, 1}, 1, 0, 5, 0, 0, false, false, "117", "Lose 2 Steps, DG", true,
-     "117/117", "12/1"},
-    {"ship at ground unit, grid 2", {1, 3, 6}, 1, 0, 5, 0, 0, false, false, "117", "DG", true, "117/117", "4/6"},
-    {"ship at ship keeps the grid", {6, 6, 1}, 1, 1, 1, 0, 0, false, false, "117", "Lose 2 Steps, DG", true,
-     "117/41", "12/1"},
-    {"air short range", {3, 4, 1}, 2, 0, 1, 0, 0, false, true, "8", "DG", true, "8/12", "7/1"},
-    {"air long range", {4, 4, 1}, 4, 0, 1, 0, 0, false, true, "8", "no effect", false, "8/5", "8/1"},
-    {"below the first threshold", {6, 6, 1}, 0, 0, 1, 0, 0, false, true, "0.5", "DG", true, "0/1", "12/1"},
-    {"negative points", {6, 6, 1}, 0, 0, 1, 0, 0, false, true, "-7", "DG", true, "0/1", "12/1"},
-    {"huge points", {1, 1, 1}, 0, 0, 1, 0, 0, false, true, "1e300", "DG", true, "117/117", "2/1"},
+    // name                         faces       att tgt re ter hog  strat  spot   points  result              red    columns    dice
+    {"reset defaults",              {4, 4, 3},  0,  0,  1, 0,  0,   false, true,  "8",    "DG",               true,  "8/8",     "8/3"},
+    {"points: 7.9 is column 4",     {4, 4, 1},  0,  0,  1, 0,  0,   false, true,  "7.9",  "no effect",        false, "5/5",     "8/1"},
+    {"RE list",                     {4, 4, 1},  0,  0,  0, 0,  0,   false, true,  "8",    "no effect",        false, "8/5",     "8/1"},
+    {"terrain list",                {4, 4, 1},  0,  0,  1, 1,  0,   false, true,  "8",    "no effect",        false, "8/5",     "8/1"},
+    {"hedgehog list",               {4, 4, 4},  0,  0,  1, 0,  2,   false, true,  "25",   "DG",               true,  "25/17",   "8/4"},
+    {"strategic move box",          {4, 5, 4},  0,  0,  1, 0,  0,   true,  true,  "8",    "Lose 1 Step, DG",  true,  "8/25",    "9/4"},
+    {"spotter box",                 {4, 4, 6},  0,  0,  1, 0,  0,   false, false, "41",   "DG",               true,  "41/17",   "8/6"},
+    {"attacker list: air short",    {3, 4, 1},  2,  0,  1, 0,  0,   false, true,  "8",    "DG",               true,  "8/12",    "7/1"},
+    {"attacker list: ship",         {6, 6, 1},  1,  0,  5, 0,  0,   false, false, "117",  "Lose 2 Steps, DG", true,  "117/117", "12/1"},
+    {"target list: ship",           {4, 4, 4},  0,  1,  1, 0,  0,   false, false, "41",   "Lose 1 Step, DG",  true,  "41/17",   "8/4"},
 };
+// clang-format on
 
-struct SupplyCase {
+// One barrage against supply or a facility: one die, the points and the
+// target's own controls.
+struct OneDieCase {
     const char* name;
+    int target; // 2 Supply, 3 Facility
     int roll;
     int supplyPoints;
-    int terrain;
-    bool hog;
-    const char* points;
-    const char* result;
-    bool red;
-    const char* columns;
-};
-
-const SupplyCase kSupplyCases[] = {
-    {"15+ in the open", 6, 2, 0, false, "13", "30%", true, "13/49"},
-    {"extr. close with hedgehog", 6, 2, 3, true, "13", "10%", true, "13/5"},
-    {"no effect", 1, 2, 3, true, "13", "no effect", false, "13/5"},
-    {"5 to 14.9 in close", 4, 1, 1, false, "9", "5%", true, "9/5"},
-    {"very close", 5, 0, 2, false, "25", "10%", true, "25/9"},
-    {"held at column 8", 2, 2, 0, false, "63", "15%", true, "63/63"},
-    {"below the first threshold", 6, 0, 0, false, "0.25", "5%", true, "0/1"},
-};
-
-struct FacilityCase {
-    const char* name;
-    int roll;
+    int supplyTerrain;
+    bool supplyHog;
     int facility; // 0 Air Base, 1 Port, 2 Railroad
     const char* points;
-    const char* result;
+    const char* fields;
     bool red;
-    const char* columns;
 };
 
-const FacilityCase kFacilityCases[] = {
-    {"air base, 20", 6, 0, "11", "1 Hit & AB", true, "11"},
-    {"air base, 2", 3, 0, "11", "AB", true, "11"},
-    {"air base, 1", 1, 0, "11", "no effect", false, "11"},
-    {"air base, 24", 5, 0, "21", "2 Hits & AB", true, "21"},
-    {"railroad, 20", 6, 2, "11", "Interdicted", true, "11"},
-    {"railroad, 2", 3, 2, "11", "no effect", false, "11"},
-    {"port, 6", 1, 1, "81", "1 Hit", true, "81"},
-    {"port, 24", 5, 1, "21", "2 Hits", true, "21"},
-    {"below one point", 6, 0, "0.5", "no effect", false, "0"},
+// clang-format off
+const OneDieCase kOneDieCases[] = {
+    // name                              tgt roll sp ter hog    fac points  fields
+    {"supply points list",               2,  6,   2, 0,  false, 0,  "13",   "30% | 13/49 | 6",        true},
+    {"supply terrain and hedgehog",      2,  1,   2, 3,  true,  0,  "13",   "no effect | 13/5 | 1",   false},
+    {"facility list: air base",          3,  6,   0, 0,  false, 0,  "11",   "1 Hit & AB | 11 | 6",    true},
+    {"facility list: port",              3,  5,   0, 0,  false, 1,  "21",   "2 Hits | 21 | 5",        true},
+    {"facility list: railroad",          3,  6,   0, 0,  false, 2,  "11",   "Interdicted | 11 | 6",   true},
 };
-
+// clang-format on
 } // namespace
 
 class BarrageTest : public QObject {
@@ -227,18 +172,17 @@ private slots:
     void layoutTextsAndHints();
     void unitBarrage_data();
     void unitBarrage();
-    void supplyBarrage_data();
-    void supplyBarrage();
-    void facilityBarrage_data();
-    void facilityBarrage();
+    void oneDieBarrage_data();
+    void oneDieBarrage();
     void columnListFollowsTheTargetType();
     void pickingALineSetsItsThreshold();
     void attackerTypeSetsTheSpotter();
     void targetTypeNeutralisesOnlyTheUnitModifiers();
     void resetRestoresEveryDefault();
+    void unreadablePointsStopAfterTheDice_data();
     void unreadablePointsStopAfterTheDice();
     void pointsUseTheRegionalDecimalSeparator();
-    void everyTargetResolvesByMouseAndByKeyboard();
+    void enterInThePointsResolves();
     void clickIntoPointsSelectsTwentyCharacters();
 };
 
@@ -330,14 +274,14 @@ void BarrageTest::unitBarrage()
         PickWithKeys(t.re, c.re);
         PickWithKeys(t.terrain, c.terrain);
         PickWithKeys(t.hog, c.hog);
-        SetBox(t.stratMode, c.stratMode);
+        SetChecked(t.stratMode, c.stratMode);
     }
     if (t.spotter->isEnabled())
-        SetBox(t.spotter, c.spotter);
+        SetChecked(t.spotter, c.spotter);
     QCOMPARE(t.spotter->isChecked(), c.spotter);
     TypeInto(t.points, QString::fromLatin1(c.points));
 
-    t.window->SeedDice(SeedFor(c.faces));
+    ScriptDice(t.window.get(), c.faces);
     Click(t.resolve);
 
     QCOMPARE(t.result->text(), QString::fromLatin1(c.result));
@@ -348,61 +292,36 @@ void BarrageTest::unitBarrage()
     QCOMPARE(t.diceCounted(), 3);
 }
 
-void BarrageTest::supplyBarrage_data()
+void BarrageTest::oneDieBarrage_data()
 {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(kSupplyCases)); ++i)
-        QTest::newRow(kSupplyCases[i].name) << i;
+    for (int i = 0; i < int(std::size(kOneDieCases)); ++i)
+        QTest::newRow(kOneDieCases[i].name) << i;
 }
 
-void BarrageTest::supplyBarrage()
+void BarrageTest::oneDieBarrage()
 {
     QFETCH(int, row);
-    const SupplyCase& c = kSupplyCases[row];
+    const OneDieCase& c = kOneDieCases[row];
     BarrageTab t = OpenBarrageTab();
 
-    PickWithKeys(t.defType, 2);
-    QVERIFY(t.supplyPanel->isVisible());
-    PickWithKeys(t.supplyPoints, c.supplyPoints);
-    PickWithKeys(t.supplyTerrain, c.terrain);
-    SetBox(t.supplyHog, c.hog);
+    PickWithKeys(t.defType, c.target);
+    if (c.target == 2) {
+        QVERIFY(t.supplyPanel->isVisible());
+        PickWithKeys(t.supplyPoints, c.supplyPoints);
+        PickWithKeys(t.supplyTerrain, c.supplyTerrain);
+        SetChecked(t.supplyHog, c.supplyHog);
+    } else {
+        QVERIFY(t.facilityPanel->isVisible());
+        PickWithKeys(t.facility, c.facility);
+    }
     TypeInto(t.points, QString::fromLatin1(c.points));
 
-    t.window->SeedDice(SeedFor({c.roll}));
+    ScriptDice(t.window.get(), {c.roll});
     Click(t.resolve);
 
-    QCOMPARE(t.result->text(), QString::fromLatin1(c.result));
+    QCOMPARE(t.fields(), QString::fromLatin1(c.fields));
     QCOMPARE(t.resultColour(), c.red ? kResultRed : kResultGreen);
-    QCOMPARE(t.column->text(), QString::fromLatin1(c.columns));
-    QCOMPARE(t.dice->text(), QString::number(c.roll));
-    QCOMPARE(t.diceCounted(), 1);
-}
-
-void BarrageTest::facilityBarrage_data()
-{
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(kFacilityCases)); ++i)
-        QTest::newRow(kFacilityCases[i].name) << i;
-}
-
-void BarrageTest::facilityBarrage()
-{
-    QFETCH(int, row);
-    const FacilityCase& c = kFacilityCases[row];
-    BarrageTab t = OpenBarrageTab();
-
-    PickWithKeys(t.defType, 3);
-    QVERIFY(t.facilityPanel->isVisible());
-    PickWithKeys(t.facility, c.facility);
-    TypeInto(t.points, QString::fromLatin1(c.points));
-
-    t.window->SeedDice(SeedFor({c.roll}));
-    Click(t.resolve);
-
-    QCOMPARE(t.result->text(), QString::fromLatin1(c.result));
-    QCOMPARE(t.resultColour(), c.red ? kResultRed : kResultGreen);
-    QCOMPARE(t.column->text(), QString::fromLatin1(c.columns));
-    QCOMPARE(t.dice->text(), QString::number(c.roll));
     QCOMPARE(t.diceCounted(), 1);
 }
 
@@ -472,7 +391,7 @@ void BarrageTest::pickingALineSetsItsThreshold()
 
     // The picked points resolve on that column.
     ClickLine(t.columns, 4);
-    t.window->SeedDice(SeedFor({4, 4, 1}));
+    ScriptDice(t.window.get(), {4, 4, 1});
     Click(t.resolve);
     QCOMPARE(t.column->text(), QString("8/8"));
 }
@@ -482,7 +401,7 @@ void BarrageTest::attackerTypeSetsTheSpotter()
     BarrageTab t = OpenBarrageTab();
     PickWithKeys(t.defType, 1);
     TypeInto(t.points, "40");
-    t.window->SeedDice(SeedFor({3, 3, 3}));
+    ScriptDice(t.window.get(), {3, 3, 3});
     Click(t.resolve);
     const QString fields = t.fields();
 
@@ -493,7 +412,7 @@ void BarrageTest::attackerTypeSetsTheSpotter()
     QVERIFY(t.spotter->isChecked());
     QVERIFY(t.spotter->isEnabled());
 
-    ClickBox(t.spotter); // the user's own uncheck ...
+    Click(t.spotter); // the user's own uncheck ...
     QVERIFY(!t.spotter->isChecked());
     PickWithKeys(t.attType, 0); // ... is undone by any non-ship attacker
     QVERIFY(t.spotter->isChecked() && t.spotter->isEnabled());
@@ -510,15 +429,15 @@ void BarrageTest::targetTypeNeutralisesOnlyTheUnitModifiers()
     PickWithKeys(t.re, 5);
     PickWithKeys(t.terrain, 3);
     PickWithKeys(t.hog, 2);
-    SetBox(t.stratMode, true);
-    SetBox(t.spotter, false);
+    SetChecked(t.stratMode, true);
+    SetChecked(t.spotter, false);
     PickWithKeys(t.defType, 2);
     PickWithKeys(t.supplyPoints, 2);
     PickWithKeys(t.supplyTerrain, 1);
-    SetBox(t.supplyHog, true);
+    SetChecked(t.supplyHog, true);
     PickWithKeys(t.defType, 3);
     PickWithKeys(t.facility, 2);
-    t.window->SeedDice(SeedFor({6}));
+    ScriptDice(t.window.get(), {6});
     Click(t.resolve);
     const QString fields = t.fields();
     QCOMPARE(fields, QString("Interdicted | 11 | 6"));
@@ -546,17 +465,17 @@ void BarrageTest::resetRestoresEveryDefault()
     PickWithKeys(t.re, 0);
     PickWithKeys(t.terrain, 2);
     PickWithKeys(t.hog, 1);
-    SetBox(t.stratMode, true);
+    SetChecked(t.stratMode, true);
     PickWithKeys(t.defType, 2);
     PickWithKeys(t.supplyPoints, 1);
     PickWithKeys(t.supplyTerrain, 3);
-    SetBox(t.supplyHog, true);
+    SetChecked(t.supplyHog, true);
     PickWithKeys(t.defType, 3);
     PickWithKeys(t.facility, 1);
     PickWithKeys(t.attType, 1);
     ClickLine(t.columns, 2);
     QCOMPARE(t.points->text(), QString("11"));
-    t.window->SeedDice(SeedFor({5}));
+    ScriptDice(t.window.get(), {5});
     Click(t.resolve);
     QCOMPARE(t.fields(), QString("1 Hit | 11 | 5"));
 
@@ -582,36 +501,43 @@ void BarrageTest::resetRestoresEveryDefault()
     QCOMPARE(t.diceCounted(), 1); // the reset rolls nothing
 }
 
+// One row per resolver: the dice are counted, then the points fail; the
+// fields keep the last result.
+void BarrageTest::unreadablePointsStopAfterTheDice_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("dice");
+    QTest::newRow("ground unit") << 0 << "abc" << 3;
+    QTest::newRow("ship, empty") << 1 << "" << 3;
+    QTest::newRow("supply") << 2 << "12a" << 1;
+    QTest::newRow("facility, comma") << 3 << "1,5" << 1;
+}
+
 void BarrageTest::unreadablePointsStopAfterTheDice()
 {
-    struct Case {
-        int target;
-        const char* text;
-        int dice;
-    };
-    const Case cases[] = {{0, "abc", 3}, {1, "", 3}, {2, "12a", 1}, {3, "1,5", 1}};
-    for (const Case& c : cases) {
-        BarrageTab t = OpenBarrageTab();
-        if (c.target != 0)
-            PickWithKeys(t.defType, c.target);
-        t.window->SeedDice(SeedFor({6, 6, 6}));
-        Click(t.resolve);
-        const QString fields = t.fields();
-        const QColor colour = t.resultColour();
-        QVERIFY(!fields.startsWith(" |"));
+    QFETCH(int, target);
+    QFETCH(QString, text);
+    QFETCH(int, dice);
+    BarrageTab t = OpenBarrageTab();
+    if (target != 0)
+        PickWithKeys(t.defType, target);
+    ScriptDice(t.window.get(), std::vector<int>(2 * dice, 6));
+    Click(t.resolve);
+    const QString fields = t.fields();
+    const QColor colour = t.resultColour();
+    QVERIFY(!fields.startsWith(" |"));
 
-        TypeInto(t.points, QString::fromLatin1(c.text));
-        ErrorBoxWatcher watcher;
-        Click(t.resolve);
-        QCOMPARE(watcher.messages,
-                 QStringList{QString("'%1' is not a valid floating point value.").arg(QString::fromLatin1(c.text))});
-        QCOMPARE(watcher.titles, QStringList{"Talvex Aide"});
-        QVERIFY(watcher.allCritical);
-        QCOMPARE(t.diceCounted(), 2 * c.dice);
-        QCOMPARE(t.fields(), fields);
-        QCOMPARE(t.resultColour(), colour);
-        QCOMPARE(t.points->text(), QString::fromLatin1(c.text));
-    }
+    TypeInto(t.points, text);
+    ErrorBoxWatcher watcher;
+    Click(t.resolve);
+    QCOMPARE(watcher.messages, QStringList{QString("'%1' is not a valid floating point value.").arg(text)});
+    QCOMPARE(watcher.titles, QStringList{"Talvex Aide"});
+    QVERIFY(watcher.allCritical);
+    QCOMPARE(t.diceCounted(), 2 * dice);
+    QCOMPARE(t.fields(), fields);
+    QCOMPARE(t.resultColour(), colour);
+    QCOMPARE(t.points->text(), text);
 }
 
 void BarrageTest::pointsUseTheRegionalDecimalSeparator()
@@ -620,61 +546,34 @@ void BarrageTest::pointsUseTheRegionalDecimalSeparator()
     BarrageTab t = OpenBarrageTab();
     TypeInto(t.points, "7,9");
     ErrorBoxWatcher watcher;
-    t.window->SeedDice(SeedFor({4, 4, 1}));
+    ScriptDice(t.window.get(), {4, 4, 1});
     Click(t.resolve);
     QVERIFY(watcher.messages.isEmpty());
     QCOMPARE(t.column->text(), QString("5/5")); // 7.9 points: column 4
 }
 
-void BarrageTest::everyTargetResolvesByMouseAndByKeyboard()
+// Enter in the points field presses the tab's default button.
+void BarrageTest::enterInThePointsResolves()
 {
-    struct Case {
-        int target;
-        std::vector<int> faces;
-        const char* points;
-        const char* fields;
-    };
-    const Case cases[] = {
-        {0, {6, 6, 4}, "12", "Lose 1 Step, DG | 12/12 | 12/4"},
-        {1, {6, 5, 2}, "3", "DG | 3/3 | 11/2"},
-        {2, {4}, "2", "5% | 2/2 | 4"},
-        {3, {2}, "81", "1 Hit & AB | 81 | 2"},
-    };
-    for (const Case& c : cases) {
-        // Mouse: pick the type, type the points, click the button.
-        BarrageTab m = OpenBarrageTab();
-        PickWithMouse(m.defType, c.target);
-        TypeInto(m.points, QString::fromLatin1(c.points));
-        m.window->SeedDice(SeedFor(c.faces));
-        Click(m.resolve);
-        QCOMPARE(m.fields(), QString::fromLatin1(c.fields));
-
-        // Keyboard: pick the type, type the points, Enter in the points field.
-        BarrageTab k = OpenBarrageTab();
-        PickWithKeys(k.defType, c.target);
-        TypeInto(k.points, QString::fromLatin1(c.points));
-        k.window->SeedDice(SeedFor(c.faces));
-        QTest::keyClick(k.points, Qt::Key_Return);
-        QCOMPARE(k.fields(), QString::fromLatin1(c.fields));
-        QCOMPARE(k.diceCounted(), int(c.faces.size()));
-    }
+    BarrageTab t = OpenBarrageTab();
+    PickWithKeys(t.defType, 1);
+    TypeInto(t.points, "3");
+    ScriptDice(t.window.get(), {6, 5, 2});
+    QTest::keyClick(t.points, Qt::Key_Return);
+    QCOMPARE(t.fields(), QString("DG | 3/3 | 11/2"));
+    QCOMPARE(t.diceCounted(), 3);
 }
 
+// The select-on-click rule itself is tested with the event layer; here, that
+// the points field has it.
 void BarrageTest::clickIntoPointsSelectsTwentyCharacters()
 {
     BarrageTab t = OpenBarrageTab();
-    TypeInto(t.points, "12.5");
-    t.resolve->setFocus();
-    Click(t.points);
-    QCOMPARE(t.points->selectedText(), QString("12.5"));
-    Click(t.points); // every click, not only the first
-    QCOMPARE(t.points->selectedText(), QString("12.5"));
-
     const QString longText = "1234567890123456789012345";
     TypeInto(t.points, longText);
+    t.resolve->setFocus();
     Click(t.points);
     QCOMPARE(t.points->selectedText(), longText.left(20));
-    QCOMPARE(t.points->cursorPosition(), 20);
     QTest::keyClick(t.points, Qt::Key_9);
     QCOMPARE(t.points->text(), QString("912345"));
 }

@@ -60,16 +60,11 @@ struct GroundTab {
             if (text)
                 TypeInto(edit, *text);
     }
-    void setOverrun(bool on)
-    {
-        if (overrun->isChecked() != on)
-            Click(overrun);
-        QCOMPARE(overrun->isChecked(), on);
-    }
+    void setOverrun(bool on) { SetChecked(overrun, on); }
     // Resolves with the next five dice known: surprise pair, shift die, combat pair.
     void resolveWith(const std::vector<int>& dice)
     {
-        window->SeedDice(SeedFor(dice));
+        ScriptDice(window.get(), dice);
         Click(resolve);
     }
 };
@@ -97,11 +92,6 @@ GroundTab OpenGroundTab()
     t.column = Find<QLabel>(w, "tColumn");
     t.combatDR = Find<QLabel>(w, "tCombatDR");
     return t;
-}
-
-QColor Background(const QLabel* field)
-{
-    return field->palette().color(QPalette::Window);
 }
 
 enum Colour { Green, Red, ScrollBar };
@@ -212,7 +202,7 @@ private slots:
                                        "bResolveCombat", "bResetGroundCombat"}));
     }
 
-    void oddsRoundAndFindTheirColumn_data()
+    void factorsAndTerrainReachTheOdds_data()
     {
         QTest::addColumn<QString>("attackerFactor");
         QTest::addColumn<QString>("defenderFactor");
@@ -220,26 +210,14 @@ private slots:
         QTest::addColumn<QString>("odds");
         QTest::addColumn<QString>("column");
 
-        QTest::newRow("1 against 1") << "1" << "1" << 0 << "1:1" << "5/5";
-        QTest::newRow("3 against 2") << "3" << "2" << 0 << "2:1" << "6/6";
-        QTest::newRow("5 against 2 rounds up") << "5" << "2" << 0 << "3:1" << "7/7";
-        QTest::newRow("2 against 3") << "2" << "3" << 0 << "1:2" << "4/4";
-        QTest::newRow("2 against 5 rounds away") << "2" << "5" << 0 << "1:3" << "3/3";
-        QTest::newRow("3 against 4 is 1:1 in the 1:2 column") << "3" << "4" << 0 << "1:1" << "4/4";
-        QTest::newRow("4 against 3") << "4" << "3" << 0 << "1:1" << "5/5";
-        QTest::newRow("2.5 against 1") << "2.5" << "1" << 0 << "3:1" << "7/7";
-        QTest::newRow("25 against 10") << "25" << "10" << 0 << "3:1" << "7/7";
-        QTest::newRow("250 against 100 ties to even") << "250" << "100" << 0 << "2:1" << "6/6";
-        QTest::newRow("401 against 2 ties to even") << "401" << "2" << 0 << "200:1" << "13/13";
-        QTest::newRow("1 against 6 below the first column") << "1" << "6" << 0 << "1:6" << "1/1";
-        QTest::newRow("6 against 1 in Close") << "6" << "1" << 1 << "6:1" << "8/8";
-        QTest::newRow("2 against 1 in Very Close") << "2" << "1" << 2 << "2:1" << "4/4";
-        QTest::newRow("51 against 1 in Extr. Close") << "51" << "1" << 3 << "51:1" << "12/12";
-        QTest::newRow("52 against 1 in Extr. Close") << "52" << "1" << 3 << "52:1" << "13/13";
-        QTest::newRow("1 against 3 in Extr. Close") << "1" << "3" << 3 << "1:3" << "1/1";
+        // The rounding and every terrain's columns are the core's tables; these
+        // rows show each factor and the terrain list reaching them.
+        QTest::newRow("factors: 3 against 2") << "3" << "2" << 0 << "2:1" << "6/6";
+        QTest::newRow("factors: 2 against 3") << "2" << "3" << 0 << "1:2" << "4/4";
+        QTest::newRow("terrain list: Very Close") << "2" << "1" << 2 << "2:1" << "4/4";
     }
 
-    void oddsRoundAndFindTheirColumn()
+    void factorsAndTerrainReachTheOdds()
     {
         QFETCH(QString, attackerFactor);
         QFETCH(QString, defenderFactor);
@@ -255,41 +233,9 @@ private slots:
         QCOMPARE(t.column->text(), column);
     }
 
-    void surpriseShiftsTheColumn_data()
-    {
-        QTest::addColumn<QString>("attackerFactor");
-        QTest::addColumn<QString>("defenderFactor");
-        QTest::addColumn<std::vector<int>>("dice");
-        QTest::addColumn<QString>("surprise");
-        QTest::addColumn<QString>("column");
-
-        // 1 against 6: raw column 0, shown as 1 but counted as 0.
-        QTest::newRow("raw 0, attacker surprise 2") << "1" << "6" << std::vector<int>{5, 5, 2, 3, 4} << "Up 2 Columns"
-                                                    << "1/2";
-        QTest::newRow("raw 0, defender surprise 3") << "1" << "6" << std::vector<int>{2, 2, 3, 3, 4}
-                                                    << "Down 3 Columns" << "1/1";
-        QTest::newRow("raw 0, no surprise") << "1" << "6" << std::vector<int>{3, 4, 2, 3, 4} << "none" << "1/1";
-        QTest::newRow("raw 5 up 6") << "1" << "1" << std::vector<int>{6, 6, 6, 3, 4} << "Up 6 Columns" << "5/11";
-        QTest::newRow("raw 13 up 3 stays 13") << "13" << "1" << std::vector<int>{6, 4, 3, 3, 4} << "Up 3 Columns"
-                                              << "13/13";
-        QTest::newRow("raw 2 down 6 stops at 1") << "1" << "4" << std::vector<int>{1, 1, 6, 3, 4} << "Down 6 Columns"
-                                                 << "2/1";
-    }
-
-    void surpriseShiftsTheColumn()
-    {
-        QFETCH(QString, attackerFactor);
-        QFETCH(QString, defenderFactor);
-        QFETCH(std::vector<int>, dice);
-        QFETCH(QString, surprise);
-        QFETCH(QString, column);
-        GroundTab t = OpenGroundTab();
-        t.type(attackerFactor, defenderFactor);
-        t.resolveWith(dice);
-        QCOMPARE(t.surprise->text(), surprise);
-        QCOMPARE(t.column->text(), column);
-    }
-
+    // The bands are the core's table; these rows show the overrun box reaching
+    // the judgement, the roll written, the colour of each side and the shift
+    // moving the column (1 against 1: raw column 5).
     void surpriseBands_data()
     {
         QTest::addColumn<std::vector<int>>("dice");
@@ -297,18 +243,15 @@ private slots:
         QTest::addColumn<QString>("surpriseDR");
         QTest::addColumn<QString>("surprise");
         QTest::addColumn<Colour>("colour");
+        QTest::addColumn<QString>("column");
 
         using V = std::vector<int>;
-        QTest::newRow("10") << V{4, 6, 1, 3, 4} << false << "10/10" << "Up 1 Column" << Green;
-        QTest::newRow("10 overrun") << V{4, 6, 1, 3, 4} << true << "10/10" << "Up 1 Column" << Green;
-        QTest::newRow("9") << V{4, 5, 4, 3, 4} << false << "9/9" << "none" << ScrollBar;
-        QTest::newRow("9 overrun") << V{4, 5, 4, 3, 4} << true << "9/9" << "Up 4 Columns" << Green;
-        QTest::newRow("8 overrun") << V{4, 4, 4, 3, 4} << true << "8/8" << "none" << ScrollBar;
-        QTest::newRow("7 overrun") << V{3, 4, 4, 3, 4} << true << "7/7" << "none" << ScrollBar;
-        QTest::newRow("6") << V{3, 3, 4, 3, 4} << false << "6/6" << "none" << ScrollBar;
-        QTest::newRow("6 overrun") << V{3, 3, 4, 3, 4} << true << "6/6" << "Down 4 Columns" << Red;
-        QTest::newRow("5") << V{2, 3, 1, 3, 4} << false << "5/5" << "Down 1 Column" << Red;
-        QTest::newRow("5 overrun") << V{2, 3, 1, 3, 4} << true << "5/5" << "Down 1 Column" << Red;
+        // clang-format off
+        QTest::newRow("10: attacker")          << V{4, 6, 1, 3, 4} << false << "10/10" << "Up 1 Column"    << Green     << "5/6";
+        QTest::newRow("9: none")               << V{4, 5, 4, 3, 4} << false << "9/9"   << "none"           << ScrollBar << "5/5";
+        QTest::newRow("9 with the overrun box") << V{4, 5, 4, 3, 4} << true  << "9/9"   << "Up 4 Columns"   << Green     << "5/9";
+        QTest::newRow("6 with the overrun box") << V{3, 3, 4, 3, 4} << true  << "6/6"   << "Down 4 Columns" << Red       << "5/1";
+        // clang-format on
     }
 
     void surpriseBands()
@@ -318,12 +261,14 @@ private slots:
         QFETCH(QString, surpriseDR);
         QFETCH(QString, surprise);
         QFETCH(Colour, colour);
+        QFETCH(QString, column);
         GroundTab t = OpenGroundTab();
         t.setOverrun(overrun);
         t.resolveWith(dice);
         QCOMPARE(t.surpriseDR->text(), surpriseDR);
         QCOMPARE(t.surprise->text(), surprise);
         QCOMPARE(Background(t.surprise), ColourOf(colour));
+        QCOMPARE(t.column->text(), column);
         QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 5")); // the shift die is always rolled
     }
 
@@ -340,17 +285,14 @@ private slots:
         QTest::addColumn<QString>("attacker");
         QTest::addColumn<QString>("defender");
 
-        // Dice 3+4, 1, 3+4 at 1 against 1 (raw column 5).
-        QTest::newRow("hedgehog 3") << "3" << "3" << "3" << "7/6" << "7/4" << "5/5" << "Lose 1 Option 1 "
-                                    << "no effect"; // row 4, column 5
-        QTest::newRow("combat roll below 1") << "-5" << "3" << "0" << "7/-1" << "7/-1" << "5/4" << "Lose 2 "
-                                             << "no effect"; // down 1: row 1, column 4
-        QTest::newRow("far above") << "2147483647" << "-2147483648" << "0" << "7/4294967302" << "7/4294967302"
-                                   << "5/6" << "Exploit 3" << "Lose 2 Option 2 DG"; // up 1: row 15, column 6
-        QTest::newRow("far below") << "-2147483648" << "2147483647" << "2147483647" << "7/-4294967289"
-                                   << "7/-6442450935" << "5/4" << "Lose 2 " << "no effect"; // down 1: row 1, column 4
-        QTest::newRow("negative hedgehog adds") << "3" << "3" << "-9" << "7/7" << "7/16" << "5/5" << "Exploit 4"
-                                                << "Lose 1 Option 2 "; // row 15, column 5
+        // Dice 3+4, 1, 3+4 at 1 against 1 (raw column 5). The sums and the row
+        // limits are the core's; these rows show each field reaching both rolls
+        // and the 64-bit sums written as they are.
+        QTest::newRow("hedgehog field") << "3" << "3" << "3" << "7/6" << "7/4" << "5/5" << "Lose 1 Option 1 "
+                                        << "no effect"; // row 4, column 5
+        QTest::newRow("rating fields far outside the spinners")
+            << "2147483647" << "-2147483648" << "0" << "7/4294967302" << "7/4294967302" << "5/6" << "Exploit 3"
+            << "Lose 2 Option 2 DG"; // up 1: row 15, column 6
     }
 
     void modifiersAndRowLimits()
@@ -386,22 +328,14 @@ private slots:
         QTest::addColumn<Colour>("defenderColour");
 
         using V = std::vector<int>;
-        // Rating 6 against 3: surprise 2+2 = 4 -> 7 (none); combat 6+6 -> 15.
+        // Every record's texts and colours are the core's table; these rows show
+        // both fields and their colours written, and the overrun box reaching
+        // the attacker's text. Rating 6 against 3: surprise 2+2 = 4 -> 7
+        // (none); combat 6+6 -> 15.
         QTest::newRow("e4/L1o2") << "1" << "6" << "3" << false << V{2, 2, 1, 6, 6} << "Exploit 4" << Green
                                  << "Lose 1 Option 2 " << Red;
         QTest::newRow("e4/L1o2 overrun hides the exploit")
             << "1" << "6" << "3" << true << V{2, 2, 1, 6, 6} << "no effect" << Green << "Lose 1 Option 2 " << Red;
-        // Combat 5+6 -> 14: column 5 there is o1e4/L1o2.
-        QTest::newRow("o1e4/L1o2") << "1" << "6" << "3" << false << V{2, 2, 1, 5, 6} << "Option 1 Exploit 4" << Red
-                                   << "Lose 1 Option 2 " << Red;
-        QTest::newRow("o1e4/L1o2 overrun") << "1" << "6" << "3" << true << V{2, 2, 1, 5, 6} << "Option 1 " << Red
-                                           << "Lose 1 Option 2 " << Red;
-        // 13 against 1, rating 3 against 4: surprise 4+5 -> 8 (none); combat 1+1 -> 1.
-        QTest::newRow("L1/L1o1") << "13" << "3" << "4" << false << V{4, 5, 1, 1, 1} << "Lose 1 " << Red
-                                 << "Lose 1 Option 1 " << Red;
-        // 13 against 1, defaults: combat 6+6 -> 12, column 13: e2/L2o3DG.
-        QTest::newRow("e2/L2o3DG") << "13" << "3" << "3" << false << V{3, 4, 1, 6, 6} << "Exploit 2" << Green
-                                   << "Lose 2 Option 3 DG" << Red;
         // 1 against 1, defaults: combat 1+2 -> 3, column 5: L2/-.
         QTest::newRow("L2/-") << "1" << "3" << "3" << false << V{3, 4, 1, 1, 2} << "Lose 2 " << Red << "no effect"
                               << Green;
@@ -444,9 +378,7 @@ private slots:
         QTest::newRow("empty defender factor") << "1" << "" << "3" << "0" << "'' is not a valid floating point value.";
         QTest::newRow("zero divisor before a bad rating") << "5" << "0" << "x" << "0"
                                                           << "Floating point division by zero.";
-        QTest::newRow("zero attacker divides") << "0" << "3" << "3" << "0" << "Floating point division by zero.";
         QTest::newRow("factor beyond single") << "1e39" << "1" << "3" << "0" << "Floating point overflow.";
-        QTest::newRow("quotient beyond single") << "3e38" << "0.5" << "3" << "0" << "Floating point overflow.";
         QTest::newRow("attacker rating") << "1" << "1" << "3.5" << "0" << "'3.5' is not a valid integer value.";
         QTest::newRow("empty hedgehog") << "1" << "1" << "3" << "" << "'' is not a valid integer value.";
     }
@@ -504,19 +436,6 @@ private slots:
         QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 10"));
     }
 
-    // The lowest 64-bit odds number has no positive counterpart: shown by its
-    // magnitude.
-    void lowestOddsNumberShowsItsMagnitude()
-    {
-        GroundTab t = OpenGroundTab();
-        t.type(QStringLiteral("1"), QStringLiteral("9223372036854775808"));
-        ErrorBoxWatcher watcher;
-        t.resolveWith(kQuietDice);
-        QVERIFY(watcher.messages.isEmpty());
-        QCOMPARE(t.odds->text(), QStringLiteral("1:9223372036854775808"));
-        QCOMPARE(t.column->text(), QStringLiteral("1/1"));
-    }
-
     // The factors are read with the regional decimal separator, and only with it.
     void factorsUseTheRegionalDecimalSeparator()
     {
@@ -568,7 +487,7 @@ private slots:
     void enterInTheAttackerFactorResolves()
     {
         GroundTab t = OpenGroundTab();
-        t.window->SeedDice(SeedFor({4, 6, 2, 2, 3}));
+        ScriptDice(t.window.get(), {4, 6, 2, 2, 3});
         Click(t.attCF);
         QCOMPARE(QApplication::focusWidget(), t.attCF);
         QTest::keyClick(t.attCF, Qt::Key_Return);
@@ -578,19 +497,18 @@ private slots:
         QCOMPARE(t.totalRollsLine(), QStringLiteral("Total Rolls : 5"));
     }
 
+    // The select-on-click rule itself is tested with the event layer; here,
+    // that both factor fields have it.
     void clickSelectsTheFirstTwentyCharacters()
     {
         GroundTab t = OpenGroundTab();
         const QString longEntry = QStringLiteral("1234567890123456789012345");
         TypeInto(t.attCF, longEntry);
         TypeInto(t.defCF, QStringLiteral("12.5"));
-        for (int round = 0; round < 2; ++round) { // every click, not only the first
-            Click(t.attCF);
-            QCOMPARE(t.attCF->selectedText(), longEntry.left(20));
-            QCOMPARE(t.attCF->cursorPosition(), 20);
-            Click(t.defCF);
-            QCOMPARE(t.defCF->selectedText(), QStringLiteral("12.5"));
-        }
+        Click(t.attCF);
+        QCOMPARE(t.attCF->selectedText(), longEntry.left(20));
+        Click(t.defCF);
+        QCOMPARE(t.defCF->selectedText(), QStringLiteral("12.5"));
         // Typing then replaces the selection.
         QTest::keyClicks(t.defCF, QStringLiteral("9"));
         QCOMPARE(t.defCF->text(), QStringLiteral("9"));

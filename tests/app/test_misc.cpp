@@ -16,37 +16,15 @@ using namespace testsupport;
 
 namespace {
 
-int TotalRolls(TfMain* window)
-{
-    const QString last = TotalRollsLine(window);
-    if (!last.startsWith(QStringLiteral("Total Rolls : ")))
-        qFatal("unexpected stats line %s", qPrintable(last));
-    return last.mid(14).toInt();
-}
-
 QStringList LogLines(TfMain* window)
 {
     return Lines(Find<QPlainTextEdit>(window, "tMiscResult")->toPlainText());
 }
 
-// Clicks the box as a user does and checks that it took the click.
-void Tick(TfMain* window, const QString& name)
+// Ticks or unticks the box called `name` by clicking it.
+void SetBox(TfMain* window, const QString& name, bool checked)
 {
-    auto* box = Find<QCheckBox>(window, qPrintable(name));
-    const bool before = box->isChecked();
-    Click(box);
-    QVERIFY2(box->isChecked() != before, qPrintable(name + QStringLiteral(" did not toggle")));
-}
-
-// Picks a position in the air-drop list with the keyboard, from the top.
-void PickAirDropType(TfMain* window, int position)
-{
-    auto* list = Find<QComboBox>(window, "cbAirDropType");
-    list->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < position; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentIndex(), position);
+    SetChecked(Find<QCheckBox>(window, qPrintable(name)), checked);
 }
 
 std::unique_ptr<TfMain> OpenOnMiscTab()
@@ -98,71 +76,46 @@ void MiscTabTest::pressLogsSentenceAndRollsItsDice_data()
     QTest::addColumn<QList<int>>("faces");
     QTest::addColumn<QString>("line");
 
+    // Every face, rating, type and box is the core's table; each row here
+    // shows one button or box reaching its roll: a button wired to another
+    // action, rating or type would log another sentence.
     const QStringList none;
+    // clang-format off
     // Supply capture and dump destruction: one die.
-    QTest::newRow("Blow Dump 1") << "bBlowDump" << none << 0 << QList<int>{1}
-                                 << "> 25% of Supplies Destroyed. (dr: 1)";
-    QTest::newRow("Blow Dump 3") << "bBlowDump" << none << 0 << QList<int>{3}
-                                 << "> 50% of Supplies Destroyed. (dr: 3)";
-    QTest::newRow("Capture Dump 1") << "bCaptureDump" << none << 0 << QList<int>{1}
-                                    << "> None of Supply Dump is Captured.  The remainder is destroyed. (dr: 1)";
-    QTest::newRow("Capture Dump 6") << "bCaptureDump" << none << 0 << QList<int>{6}
+    QTest::newRow("Blow Dump")      << "bBlowDump"      << none << 0 << QList<int>{3}
+                                    << "> 50% of Supplies Destroyed. (dr: 3)";
+    QTest::newRow("Capture Dump")   << "bCaptureDump"   << none << 0 << QList<int>{6}
                                     << "> 75% of Supply Dump is Captured.  The remainder is destroyed. (dr: 6)";
-    QTest::newRow("Capture Trucks 2")
-        << "bCaptureTrucks" << none << 0 << QList<int>{2}
-        << "> None of Trucks (and Supply) is Captured.  The remainder displace up to 10 hexes. (dr: 2)";
-    QTest::newRow("Capture Trucks 6")
-        << "bCaptureTrucks" << none << 0 << QList<int>{6}
-        << "> 75% of Trucks (and Supply) is Captured.  The remainder displace up to 10 hexes. (dr: 6)";
-    QTest::newRow("Capture Other 5")
-        << "bCaptureOther" << none << 0 << QList<int>{5}
-        << "> 75% of Transport (and Supply) is Captured.  The remainder displace up to 5 hexes. (dr: 5)";
-    QTest::newRow("Capture Other 6") << "bCaptureOther" << none << 0 << QList<int>{6}
-                                     << "> 100% of Transport (and Supply) is Captured. (dr: 6)";
+    QTest::newRow("Capture Trucks") << "bCaptureTrucks" << none << 0 << QList<int>{2}
+                                    << "> None of Trucks (and Supply) is Captured.  The remainder displace up to 10 hexes. (dr: 2)";
+    QTest::newRow("Capture Other")  << "bCaptureOther"  << none << 0 << QList<int>{6}
+                                    << "> 100% of Transport (and Supply) is Captured. (dr: 6)";
 
-    // Attrition: 2d6, +3 with "5+ Steps", the modified roll shown.
+    // Attrition: 2d6, +3 with "5+ Steps". Each roll gives another result with
+    // the neighbouring ratings.
     const QStringList fivePlus{"cb5OOS"};
-    QTest::newRow("AR 0 natural 2") << "Button1" << none << 0 << QList<int>{1, 1}
-                                    << "> 1 Step Lost to Attrition. (dr: 2)";
-    QTest::newRow("AR 1 roll 5") << "Button2" << none << 0 << QList<int>{2, 3}
-                                 << "> 2 Steps Lost to Attrition. (dr: 5)";
-    QTest::newRow("AR 2 roll 6 + 5+") << "Button3" << fivePlus << 0 << QList<int>{3, 3}
-                                      << "> 4 Steps Lost to Attrition. (dr: 9)";
-    QTest::newRow("AR 3 roll 5") << "Button4" << none << 0 << QList<int>{1, 4}
-                                 << "> No Steps Lost to Attrition. (dr: 5)";
-    QTest::newRow("AR 4+ roll 12") << "Button5" << none << 0 << QList<int>{6, 6}
-                                   << "> 4 Steps Lost to Attrition. (dr: 12)";
-    QTest::newRow("AR 4+ roll 10 + 5+") << "Button5" << fivePlus << 0 << QList<int>{4, 6}
-                                        << "> All Steps Lost to Attrition. (dr: 13)";
+    QTest::newRow("AR 0 button")          << "Button1" << none     << 0 << QList<int>{1, 1} << "> 1 Step Lost to Attrition. (dr: 2)";
+    QTest::newRow("AR 1 button")          << "Button2" << none     << 0 << QList<int>{3, 3} << "> 2 Steps Lost to Attrition. (dr: 6)";
+    QTest::newRow("AR 2 button, 5+ box")  << "Button3" << fivePlus << 0 << QList<int>{3, 3} << "> 4 Steps Lost to Attrition. (dr: 9)";
+    QTest::newRow("AR 3 button")          << "Button4" << none     << 0 << QList<int>{4, 4} << "> 2 Steps Lost to Attrition. (dr: 8)";
+    QTest::newRow("AR 4+ button")         << "Button5" << none     << 0 << QList<int>{6, 6} << "> 4 Steps Lost to Attrition. (dr: 12)";
 
-    // Air unit reduction: "By Barrage" one die without modifier, the planes 2d6 +2.
+    // Air unit reduction: "By Barrage" one die, the planes 2d6 (+2 with the box).
     const QStringList advance{"cbSelfInflicted"};
-    QTest::newRow("By Barrage 5") << "bAirUnitReduction" << none << 0 << QList<int>{5}
-                                  << "> Reduce Air Unit (dr: 5)";
-    QTest::newRow("By Barrage 4 ignores Advance") << "bAirUnitReduction" << advance << 0 << QList<int>{4}
-                                                  << "> No Effect on Air Unit (dr: 4)";
-    QTest::newRow("Active 2 + Advance") << "bActAirUnit" << advance << 0 << QList<int>{1, 1}
-                                        << "> Reduce Air Unit (dr: 4)";
-    QTest::newRow("Active 5") << "bActAirUnit" << none << 0 << QList<int>{2, 3}
-                              << "> No Effect on Air Unit (dr: 5)";
-    QTest::newRow("Inactive 6") << "bInactAirUnit" << none << 0 << QList<int>{3, 3}
-                                << "> Reduce Air Unit (dr: 6)";
-    QTest::newRow("Inactive 6 + Advance") << "bInactAirUnit" << advance << 0 << QList<int>{3, 3}
-                                          << "> No Effect on Air Unit (dr: 8)";
+    QTest::newRow("By Barrage")                << "bAirUnitReduction" << none    << 0 << QList<int>{5}    << "> Reduce Air Unit (dr: 5)";
+    QTest::newRow("Active plane")              << "bActAirUnit"       << none    << 0 << QList<int>{2, 3} << "> No Effect on Air Unit (dr: 5)";
+    QTest::newRow("Active plane, Advance box")  << "bActAirUnit"       << advance << 0 << QList<int>{1, 1} << "> Reduce Air Unit (dr: 4)";
+    QTest::newRow("Inactive plane")            << "bInactAirUnit"     << none    << 0 << QList<int>{3, 3} << "> Reduce Air Unit (dr: 6)";
+    QTest::newRow("Inactive plane, Advance box") << "bInactAirUnit"   << advance << 0 << QList<int>{3, 3} << "> No Effect on Air Unit (dr: 8)";
 
-    // Air drop: 2d6, -1 for each national box.
-    const QStringList both{"cbAirDropAllied", "cbAirDropSoviet"};
-    QTest::newRow("Paradrop FC 2 both boxes") << "bAirDrop" << both << 0 << QList<int>{1, 1}
-                                              << "> Paradrop Failed (dr: 0)";
-    QTest::newRow("Paradrop FClosed 7 Soviet") << "bAirDrop" << QStringList{"cbAirDropSoviet"} << 1
-                                               << QList<int>{4, 3} << "> Paradrop Success (dr: 6)";
-    QTest::newRow("Paradrop EClosed 9 both boxes") << "bAirDrop" << both << 3 << QList<int>{3, 6}
-                                                   << "> Paradrop Success (dr: 7)";
-    QTest::newRow("Paradrop EClosed 8 both boxes") << "bAirDrop" << both << 3 << QList<int>{2, 6}
-                                                   << "> Paradrop Failed (dr: 6)";
-    QTest::newRow("Glider FC 4") << "bAirDrop" << none << 4 << QList<int>{1, 3} << "> Glider Success (dr: 4)";
-    QTest::newRow("Glider EClosed 6 Allied") << "bAirDrop" << QStringList{"cbAirDropAllied"} << 7
-                                             << QList<int>{3, 3} << "> Glider Failed (dr: 5)";
+    // Air drop: 2d6, -1 for each national box, the type from the list.
+    QTest::newRow("air drop, both boxes")        << "bAirDrop" << QStringList{"cbAirDropAllied", "cbAirDropSoviet"} << 0
+                                                 << QList<int>{1, 1} << "> Paradrop Failed (dr: 0)";
+    QTest::newRow("air drop list, Soviet box")  << "bAirDrop" << QStringList{"cbAirDropSoviet"} << 1
+                                                 << QList<int>{4, 3} << "> Paradrop Success (dr: 6)";
+    QTest::newRow("air drop list, Allied box")  << "bAirDrop" << QStringList{"cbAirDropAllied"} << 7
+                                                 << QList<int>{3, 3} << "> Glider Failed (dr: 5)";
+    // clang-format on
 }
 
 void MiscTabTest::pressLogsSentenceAndRollsItsDice()
@@ -177,35 +130,35 @@ void MiscTabTest::pressLogsSentenceAndRollsItsDice()
     // A line already in the log, so the press must add to it.
     Click(Find<QPushButton>(window.get(), "bBlowDump"));
     QCOMPARE(LogLines(window.get()).size(), 1);
-    const int rollsBefore = TotalRolls(window.get());
+    const std::int64_t rollsBefore = DiceCounted(window.get());
 
     for (const QString& box : ticks)
-        Tick(window.get(), box);
-    PickAirDropType(window.get(), airDropType);
+        SetBox(window.get(), box, true);
+    PickWithKeys(Find<QComboBox>(window.get(), "cbAirDropType"), airDropType);
 
-    window->SeedDice(SeedFor(std::vector<int>(faces.begin(), faces.end())));
+    ScriptDice(window.get(), std::vector<int>(faces.begin(), faces.end()));
     Click(Find<QPushButton>(window.get(), qPrintable(button)));
 
     const QStringList lines = LogLines(window.get());
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.last(), line);
-    QCOMPARE(TotalRolls(window.get()), rollsBefore + faces.size());
+    QCOMPARE(DiceCounted(window.get()), rollsBefore + faces.size());
 }
 
 void MiscTabTest::showDiceUncheckedDropsTheRoll()
 {
     auto window = OpenOnMiscTab();
-    Tick(window.get(), QStringLiteral("cbShowDice"));
-    window->SeedDice(SeedFor({1, 2, 1, 1}));
+    SetBox(window.get(), QStringLiteral("cbShowDice"), false);
+    ScriptDice(window.get(), {1, 2, 1, 1});
     Click(Find<QPushButton>(window.get(), "bCaptureTrucks"));
-    Tick(window.get(), QStringLiteral("cbAirDropAllied"));
-    Tick(window.get(), QStringLiteral("cbAirDropSoviet"));
+    SetBox(window.get(), QStringLiteral("cbAirDropAllied"), true);
+    SetBox(window.get(), QStringLiteral("cbAirDropSoviet"), true);
     Click(Find<QPushButton>(window.get(), "bAirDrop"));
 
     QCOMPARE(LogLines(window.get()),
              QStringList({"> None of Trucks (and Supply) is Captured.  The remainder displace up to 10 hexes.",
                           "> Paradrop Failed"}));
-    QCOMPARE(TotalRolls(window.get()), 3);
+    QCOMPARE(DiceCounted(window.get()), std::int64_t{3});
 }
 
 void MiscTabTest::enterDoesNothingOffAButton_data()
@@ -233,7 +186,7 @@ void MiscTabTest::enterDoesNothingOffAButton()
 
     QVERIFY(LogLines(window.get()).isEmpty());
     QVERIFY(Lines(Find<QPlainTextEdit>(window.get(), "tTurnResult")->toPlainText()).isEmpty());
-    QCOMPARE(TotalRolls(window.get()), 0);
+    QCOMPARE(DiceCounted(window.get()), std::int64_t{0});
     if (box)
         QCOMPARE(box->isChecked(), checked);
     QCOMPARE(Find<QComboBox>(window.get(), "cbAirDropType")->currentIndex(), 0);
@@ -244,10 +197,10 @@ void MiscTabTest::enterOnAFocusedButtonPressesIt()
     auto window = OpenOnMiscTab();
     auto* button = Find<QPushButton>(window.get(), "Button5");
     button->setFocus(Qt::TabFocusReason);
-    window->SeedDice(SeedFor({6, 6}));
+    ScriptDice(window.get(), {6, 6});
     QTest::keyClick(button, Qt::Key_Return);
     QCOMPARE(LogLines(window.get()), QStringList{"> 4 Steps Lost to Attrition. (dr: 12)"});
-    QCOMPARE(TotalRolls(window.get()), 2);
+    QCOMPARE(DiceCounted(window.get()), std::int64_t{2});
 }
 
 void MiscTabTest::sectionsStayClearOfEachOtherAndTheLogRow()

@@ -85,7 +85,7 @@ private slots:
     void sharesUseTheRegionalDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        w->SeedDice(SeedFor({3, 5}));
+        ScriptDice(w.get(), {3, 5});
         click("bReinforcements");
         QCOMPARE(stats().at(2), QString("3 : 1 : 50,0%"));
     }
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QStringList, lines);
         if (!showDice)
             click("cbTurnShowDice");
-        w->SeedDice(SeedFor({3, 4, 5, 2, 6, 6, 1, 2})); // 7 against 7, then 12 against 3
+        ScriptDice(w.get(), {3, 4, 5, 2, 6, 6, 1, 2}); // 7 against 7, then 12 against 3
         click("bInitiative");
         QCOMPARE(Lines(turnLog()->toPlainText()), lines);
         QCOMPARE(totalLine(), QString("Total Rolls : 8"));
@@ -112,7 +112,7 @@ private slots:
 
     void axisWinsWithTheHigherSum()
     {
-        w->SeedDice(SeedFor({1, 1, 1, 2}));
+        ScriptDice(w.get(), {1, 1, 1, 2});
         click("bInitiative");
         QCOMPARE(Lines(turnLog()->toPlainText()).last(), QString("> Axis win Initiative!"));
     }
@@ -120,7 +120,7 @@ private slots:
     void weatherAndReinforcementLinesWithoutDice()
     {
         click("cbTurnShowDice");
-        w->SeedDice(SeedFor({3, 5, 4, 4}));
+        ScriptDice(w.get(), {3, 5, 4, 4});
         click("bRoll11to66");
         click("bReinforcements");
         QCOMPARE(Lines(turnLog()->toPlainText()),
@@ -129,7 +129,7 @@ private slots:
 
     void newestLineIsHighlightedAndClearTouchesOneLog()
     {
-        w->SeedDice(SeedFor({3, 5, 4, 4, 2, 2}));
+        ScriptDice(w.get(), {3, 5, 4, 4, 2, 2});
         click("bRoll11to66");
         click("bReinforcements");
         QTextCursor cursor = turnLog()->textCursor();
@@ -186,7 +186,7 @@ private slots:
         QWidget* target = focus.isEmpty() ? static_cast<QWidget*>(tabs()->tabBar())
                                           : Find<QWidget>(w.get(), qPrintable(focus));
         target->setFocus(Qt::TabFocusReason);
-        w->SeedDice(SeedFor({6, 6, 1, 1}));
+        ScriptDice(w.get(), {6, 6, 1, 1});
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(Lines(turnLog()->toPlainText()).last(), QString("> Allies win Initiative!"));
         QCOMPARE(totalLine(), QString("Total Rolls : 4"));
@@ -197,7 +197,7 @@ private slots:
     {
         auto* weather = Find<QPushButton>(w.get(), "bRoll11to66");
         weather->setFocus(Qt::TabFocusReason);
-        w->SeedDice(SeedFor({2, 3}));
+        ScriptDice(w.get(), {2, 3});
         QTest::keyClick(weather, Qt::Key_Enter);
         QCOMPARE(Lines(turnLog()->toPlainText()), QStringList{"> Weather/Flight Roll: 23 (dr: 23)"});
     }

@@ -157,6 +157,12 @@ TEST(CombatRollTest, ModifiedByRatingsAndTheWholeHedgehogLevel)
     EXPECT_EQ(c.modifiedRoll, -1);
     EXPECT_EQ(c.row, 1);
 
+    // A negative level is subtracted too, raising the roll.
+    ScriptedDice negative({3, 4});
+    const CombatRoll n = RollCombat(negative.fn(), {3, 3, -9});
+    EXPECT_EQ(n.modifiedRoll, 16);
+    EXPECT_EQ(n.row, 15);
+
     const std::pair<std::int64_t, int> rows[] = {{-4, 1}, {0, 1},  {1, 1},         {7, 7},        {15, 15},
                                                  {16, 15}, {19, 15}, {INT64_MAX, 15}, {INT64_MIN, 1}};
     for (const auto& [modified, row] : rows)

@@ -48,7 +48,7 @@ TEST(OddsColumnThresholds, ColumnsOfOddsNumbers)
     const Case cases[] = {
         {Open, 6, 9},       {Open, -6, 0},      {Open, 13, 13},     {Open, 1000, 13},  {Open, -1, 4},
         {Open, 0, 4},       {Open, 7, 10},      {Open, -5, 1},      {Open, 1, 5},      {Close, 6, 8},
-        {Close, -1, 3},     {Close, 18, 13},    {Close, 17, 12},    {VeryClose, 24, 13}, {VeryClose, 8, 7},
+        {Close, -1, 3},     {Close, 18, 13},    {Close, 17, 12},    {VeryClose, 24, 13}, {VeryClose, 8, 7}, {VeryClose, 2, 4},
         {VeryClose, -4, 0}, {ExtrClose, -2, 1}, {ExtrClose, -3, 0}, {ExtrClose, 52, 13}, {ExtrClose, 51, 12},
         {ExtrClose, 0, 1},  {ExtrClose, 7, 5},  {Open, INT64_MIN, 0}, {Open, INT64_MAX, 13},
     };
@@ -90,4 +90,7 @@ TEST(CombatResultsTable, CornersAndSingularCells)
     EXPECT_EQ(cell(7, 13), (CombatResult{0, 0, 2, 2, 3, 1}));  // e3/L2o2DG
     EXPECT_EQ(cell(10, 4), (CombatResult{0, 1, 0, 1, 0, 0}));  // o1/o1
     EXPECT_EQ(cell(8, 1), (CombatResult{1, 1, 0, 0, 0, 0}));   // L1o1/-
+    EXPECT_EQ(cell(1, 4), (CombatResult{2, 0, 0, 0, 0, 0}));   // L2/-
+    EXPECT_EQ(cell(14, 5), (CombatResult{0, 1, 1, 2, 4, 0}));  // o1e4/L1o2
+    EXPECT_EQ(cell(12, 13), (CombatResult{0, 0, 2, 3, 2, 1})); // e2/L2o3DG
 }

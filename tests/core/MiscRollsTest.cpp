@@ -100,6 +100,7 @@ struct AttritionRow {
     const char* byRoll; // index 0 is a modified roll of 2
 };
 
+// clang-format off
 const AttritionRow kAttritionExpected[] = {
     // modified roll: 2...........15
     {0, "112244AAAAAAAA"},
@@ -108,6 +109,7 @@ const AttritionRow kAttritionExpected[] = {
     {3, "NNNN112244AAAA"},
     {4, "NNNNNNN1124AAA"},
 };
+// clang-format on
 
 std::string AttritionText(char code)
 {
