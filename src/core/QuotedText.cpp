@@ -1,20 +1,29 @@
 #include "QuotedText.h"
 
+#include <array>
+
 namespace talvex {
 namespace {
 
 constexpr unsigned char kDelete = 0x7F;
 
+// The standard abbreviations of the C0 control characters. Spelled in ASCII
+// because the Control Pictures block (U+2400) is missing from the usual
+// desktop faces (Liberation, DejaVu), where it would show as empty boxes.
+constexpr std::array<const char*, 32> kControlNames{
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS", "HT",  "LF", "VT",  "FF", "CR", "SO", "SI",
+    "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
+
 // A byte that continues a UTF-8 sequence rather than starting a character.
 bool continuesCharacter(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// Appends `byte`, or the Control Picture of a control character: U+2400 + c
-// is E2 90 (80 + c) in UTF-8, U+2421 for DEL is E2 90 A1.
+// Appends `byte`, or the name of a control character in angle brackets.
 void appendVisible(std::string& out, unsigned char byte)
 {
-    if (byte < 0x20 || byte == kDelete) {
-        out += "\xE2\x90";
-        out += static_cast<char>(byte == kDelete ? 0xA1 : 0x80 + byte);
+    if (byte < kControlNames.size() || byte == kDelete) {
+        out += '<';
+        out += byte == kDelete ? "DEL" : kControlNames[byte];
+        out += '>';
     } else {
         out += static_cast<char>(byte);
     }

@@ -15,7 +15,7 @@ namespace talvex {
 inline constexpr std::size_t kQuotedTextLimit = 100;
 
 // The UTF-8 `text` with each C0 control character (U+0000..U+001F) and DEL
-// replaced by its Control Picture (U+2400 + code, U+2421 for DEL).
+// replaced by its standard name in angle brackets: "<NUL>", "<HT>", "<DEL>".
 std::string WithVisibleControls(std::string_view text);
 
 // The UTF-8 `text` between apostrophes, its control characters visible as

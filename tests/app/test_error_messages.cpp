@@ -34,9 +34,9 @@ private slots:
 
         const QChar nul(0);
         QTest::newRow("NUL inside") << QStringLiteral("12") + nul + QStringLiteral("x")
-                                    << QStringLiteral("12\u2400x");
+                                    << QStringLiteral("12<NUL>x");
         QTest::newRow("tab, escape and DEL") << QStringLiteral("1\t2\x1B" "3\x7F")
-                                             << QStringLiteral("1\u24092\u241B3\u2421");
+                                             << QStringLiteral("1<HT>2<ESC>3<DEL>");
         QTest::newRow("32,767 digits") << QString(32767, QLatin1Char('7'))
                                        << QString(100, QLatin1Char('7')) + QStringLiteral("\u2026");
     }

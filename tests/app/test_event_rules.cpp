@@ -76,7 +76,7 @@ private slots:
     }
 
     // Only messages of ours reach the box, whole and readable: a NUL inside
-    // an ActionError shows as its picture, our internal error is marked as
+    // an ActionError shows by its name, our internal error is marked as
     // such, and a library's own text never shows.
     void errorBoxShowsOnlyOurMessages_data()
     {
@@ -86,7 +86,7 @@ private slots:
         const std::string nulInside = std::string("'12") + '\0' + "x' is not a valid integer value";
         QTest::newRow("ActionError with a NUL")
             << Action([=] { throw talvex::ActionError(nulInside); })
-            << QStringLiteral("'12\u2400x' is not a valid integer value.");
+            << QStringLiteral("'12<NUL>x' is not a valid integer value.");
         QTest::newRow("InternalError")
             << Action([] { throw talvex::InternalError("CombatResultAt: row 16 is outside 1..15"); })
             << QStringLiteral("Internal error: CombatResultAt: row 16 is outside 1..15.");

@@ -79,8 +79,8 @@ TEST(ReadReal, RejectsOtherSpellings)
 TEST(ReadingErrors, QuoteTheTypedTextVisiblyAndCutShort)
 {
     const std::string typed = std::string("12\0x", 4);
-    EXPECT_EQ(errorOf([&] { ReadInteger(typed); }), "'12\u2400x' is not a valid integer value");
-    EXPECT_EQ(errorOf([&] { ReadReal(typed); }), "'12\u2400x' is not a valid floating point value");
+    EXPECT_EQ(errorOf([&] { ReadInteger(typed); }), "'12<NUL>x' is not a valid integer value");
+    EXPECT_EQ(errorOf([&] { ReadReal(typed); }), "'12<NUL>x' is not a valid floating point value");
     const std::string longDigits(32767, '7');
     EXPECT_EQ(errorOf([&] { ReadInteger(longDigits); }),
               "'" + std::string(100, '7') + "\u2026' is not a valid integer value");

@@ -27,9 +27,9 @@ TEST(QuoteTypedText, ControlCharactersShowAsPicturesAndLongTextsAreCut)
         std::string quoted;
     } cases[] = {
         {"empty", "", "''"},
-        {"NUL inside", std::string("12\0x", 4), "'12\u2400x'"},
-        {"first and last C0, DEL", "\x01 \x1F \x7F", "'\u2401 \u241F \u2421'"},
-        {"tab and line break", "1\t2\n3", "'1\u24092\u240A3'"},
+        {"NUL inside", std::string("12\0x", 4), "'12<NUL>x'"},
+        {"first and last C0, DEL", "\x01 \x1F \x7F", "'<SOH> <US> <DEL>'"},
+        {"tab and line break", "1\t2\n3", "'1<HT>2<LF>3'"},
         {"exactly 100 characters", hundred, "'" + hundred + "'"},
         {"101 characters", hundred + "8", "'" + hundred + "\u2026'"},
         // Counted in characters, not bytes, and never cut inside one.
@@ -43,5 +43,5 @@ TEST(QuoteTypedText, ControlCharactersShowAsPicturesAndLongTextsAreCut)
 
 TEST(WithVisibleControls, KeepsEverythingElseAsItIs)
 {
-    EXPECT_EQ(WithVisibleControls(std::string("a\0b\x1B~\x7F\u00E9", 8)), "a\u2400b\u241B~\u2421\u00E9");
+    EXPECT_EQ(WithVisibleControls(std::string("a\0b\x1B~\x7F\u00E9", 8)), "a<NUL>b<ESC>~<DEL>\u00E9");
 }

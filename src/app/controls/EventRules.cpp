@@ -24,7 +24,7 @@ namespace talvex::app {
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
     // No message of ours holds a control character; one that came in with a
-    // typed text shows as its picture instead of cutting or garbling the box.
+    // typed text shows by its name instead of cutting or garbling the box.
     QString text = QString::fromStdString(talvex::WithVisibleControls(message.toStdString()));
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');

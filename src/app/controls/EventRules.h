@@ -35,7 +35,7 @@ using Action = std::function<void()>;
 
 // Shows `message` in the application's error box (title "Talvex Aide", stop
 // icon, OK), with a full stop appended when it has none and any control
-// character shown as its picture.
+// character shown by its name.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
 // The error box's message for a fault that is neither an ActionError nor an
