@@ -11,6 +11,7 @@ TALVEX_PACKAGES=(
   fonts-liberation2                           # a plain sans-serif face with the classic metrics
   clang libclang-rt-14-dev llvm               # the sanitizer build: clang, its sanitizer and libFuzzer
                                               # runtimes, llvm-symbolizer for readable reports
+  clang-format clang-tidy                     # scripts/check-format.sh and scripts/check-tidy.sh
 )
 
 talvex_install_missing() {
