@@ -46,8 +46,10 @@ MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
         {ui->bCaptureTrucks, SupplyAction::CaptureTrucks},
         {ui->bCaptureOther, SupplyAction::CaptureOther},
     };
-    for (const auto& [button, action] : supplyButtons)
-        rules.onClick(button, [this, action] { MiscResult(RollSupply(action, dice_.roller())); });
+    for (const auto& entry : supplyButtons) {
+        const SupplyAction action = entry.second; // a plain copy: clang 14 cannot capture a structured binding
+        rules.onClick(entry.first, [this, action] { MiscResult(RollSupply(action, dice_.roller())); });
+    }
 
     // One button per action rating, 0 to 4.
     const std::array<QAbstractButton*, 5> attritionButtons = {ui->Button1, ui->Button2, ui->Button3, ui->Button4,
