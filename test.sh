@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then runs every test twice through ctest, headless:
+# Installs what is missing, checks the layout of the C++ files
+# (scripts/check-format.sh), then runs every test twice through ctest, headless:
 #  1. the developer build (preset dev, into build/, benchmarks included so
 #     they keep compiling);
 #  2. the sanitizer build (preset asan, clang into build-asan/) with

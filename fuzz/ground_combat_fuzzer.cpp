@@ -25,11 +25,13 @@ using namespace talvex::fuzz;
 namespace {
 
 // The texts a side's result can read, the trailing spaces included.
+// clang-format off
 constexpr std::array<std::string_view, 9> kAttackerTexts{
     "Lose 2 ", "Lose 1 Option 1 ", "Lose 1 ", "Option 1 ", "Option 1 Exploit 4",
     "Exploit 4", "Exploit 3", "Exploit 2", "no effect"};
 constexpr std::array<std::string_view, 6> kDefenderTexts{
     "no effect", "Option 1 ", "Lose 1 Option 1 ", "Lose 1 Option 2 ", "Lose 2 Option 2 DG", "Lose 2 Option 3 DG"};
+// clang-format on
 
 template <std::size_t N>
 bool isOneOf(const std::string& text, const std::array<std::string_view, N>& texts)

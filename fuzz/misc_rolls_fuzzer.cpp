@@ -77,8 +77,10 @@ void checkAttrition(FuzzInput& input)
     const int modified = dice.calls()[0].sum + (fivePlus ? 3 : 0);
 
     // "1 Step", "2 Steps", "4 Steps" and "All Steps" from these rolls on.
+    // clang-format off
     static constexpr std::array<std::array<int, 4>, 5> kFrom{{
         {2, 4, 6, 8}, {3, 5, 7, 9}, {4, 6, 8, 10}, {6, 8, 10, 12}, {9, 11, 12, 13}}};
+    // clang-format on
     static constexpr std::array<const char*, 5> kResults{"No Steps", "1 Step", "2 Steps", "4 Steps", "All Steps"};
     std::size_t result = 0;
     for (const int from : kFrom[static_cast<std::size_t>(rating)])

@@ -15,6 +15,7 @@ TALVEX_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   clang libclang-rt-14-dev llvm               # the sanitizer build: clang, its sanitizer and libFuzzer
                                               # runtimes, llvm-symbolizer for readable reports
+  clang-format clang-tidy                     # scripts/check-format.sh and scripts/check-tidy.sh
   # Checks of the desktop entry, the AppStream data and the Debian package
   # (dpkg-dev computes its dependencies and gives Debian's build flags).
   desktop-file-utils appstream lintian dpkg-dev

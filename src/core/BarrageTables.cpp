@@ -3,12 +3,12 @@
 namespace talvex {
 
 // Unit and ship barrage: 11 columns.
+// clang-format off
 constexpr std::array<std::int32_t, 11> UnitBarrageColumns{1, 2, 3, 5, 8, 12, 17, 25, 41, 69, 117};
 constexpr std::array<std::int32_t, 11> UnitBarrageCosts{1, 1, 2, 2, 2, 3, 3, 4, 5, 8, 10};
 constexpr std::array<std::string_view, 11> UnitBarrageLabels{
     "1 or less", "2", "3-4", "5-7", "8-11", "12-16", "17-24", "25-40", "41-68", "69-116", "117+"};
-// clang-format off
-constexpr std::array<std::int32_t, 11 * 11> UnitBarrageResults{
+constexpr std::array<std::int32_t, std::size_t{11} * 11> UnitBarrageResults{
 //  1  2  3  4  5  6  7  8  9 10 11       Barrage DR
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,   //  2
     0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2,   //  3
@@ -26,11 +26,12 @@ constexpr std::array<std::int32_t, 11 * 11> UnitBarrageResults{
 constexpr BarrageTable UnitBarrage{UnitBarrageColumns, UnitBarrageCosts, UnitBarrageLabels, UnitBarrageResults, 2};
 
 // Supply barrage: 8 columns.
+// clang-format off
 constexpr std::array<std::int32_t, 8> SupplyBarrageColumns{1, 2, 5, 9, 13, 25, 49, 63};
 constexpr std::array<std::int32_t, 8> SupplyBarrageCosts{1, 1, 1, 2, 3, 4, 6, 8};
-constexpr std::array<std::string_view, 8> SupplyBarrageLabels{"1", "2-4", "5-8", "9-12", "13-24", "25-48", "49-62", "63+"};
-// clang-format off
-constexpr std::array<std::int32_t, 6 * 8> SupplyBarrageResults{
+constexpr std::array<std::string_view, 8> SupplyBarrageLabels{
+    "1", "2-4", "5-8", "9-12", "13-24", "25-48", "49-62", "63+"};
+constexpr std::array<std::int32_t, std::size_t{6} * 8> SupplyBarrageResults{
 //  1   2   3   4   5   6   7   8      roll
     0,  0,  0,  0,  5,  5, 10, 10,  // 1
     0,  0,  0,  5,  5, 10, 10, 15,  // 2
@@ -44,11 +45,11 @@ constexpr BarrageTable SupplyBarrage{SupplyBarrageColumns, SupplyBarrageCosts, S
                                      SupplyBarrageResults, 1};
 
 // Facility barrage: 6 columns.
+// clang-format off
 constexpr std::array<std::int32_t, 6> FacilityBarrageColumns{1, 5, 11, 21, 41, 81};
 constexpr std::array<std::int32_t, 6> FacilityBarrageCosts{1, 1, 2, 4, 6, 8};
 constexpr std::array<std::string_view, 6> FacilityBarrageLabels{"1-4", "5-10", "11-20", "21-40", "41-80", "81+"};
-// clang-format off
-constexpr std::array<std::int32_t, 6 * 6> FacilityBarrageResults{
+constexpr std::array<std::int32_t, std::size_t{6} * 6> FacilityBarrageResults{
 //  1   2   3   4   5   6      roll
     1,  1,  1,  1,  2,  6,  // 1
     1,  1,  1,  2,  4, 20,  // 2

@@ -9,6 +9,7 @@
 #include "InternalError.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -58,21 +59,21 @@ private:
 extern const std::array<std::int32_t, 11> UnitBarrageColumns;
 extern const std::array<std::int32_t, 11> UnitBarrageCosts;
 extern const std::array<std::string_view, 11> UnitBarrageLabels;
-extern const std::array<std::int32_t, 11 * 11> UnitBarrageResults;
+extern const std::array<std::int32_t, std::size_t{11} * 11> UnitBarrageResults;
 extern const BarrageTable UnitBarrage;
 
 // Against supply; rows by 1d6; percentages, 0 for no effect.
 extern const std::array<std::int32_t, 8> SupplyBarrageColumns;
 extern const std::array<std::int32_t, 8> SupplyBarrageCosts;
 extern const std::array<std::string_view, 8> SupplyBarrageLabels;
-extern const std::array<std::int32_t, 6 * 8> SupplyBarrageResults;
+extern const std::array<std::int32_t, std::size_t{6} * 8> SupplyBarrageResults;
 extern const BarrageTable SupplyBarrage;
 
 // Against facilities; rows by 1d6; sets of the FacilityBit flags.
 extern const std::array<std::int32_t, 6> FacilityBarrageColumns;
 extern const std::array<std::int32_t, 6> FacilityBarrageCosts;
 extern const std::array<std::string_view, 6> FacilityBarrageLabels;
-extern const std::array<std::int32_t, 6 * 6> FacilityBarrageResults;
+extern const std::array<std::int32_t, std::size_t{6} * 6> FacilityBarrageResults;
 extern const BarrageTable FacilityBarrage;
 
 // The flag bits of a facility cell.

@@ -5,12 +5,14 @@
 namespace talvex {
 
 // One row per terrain: the thresholds of odds columns 1..13.
+// clang-format off
 const std::array<OddsThresholdRow, kTerrainCount> OddsColumnThresholds{{
     /* Open        */ {{-5, -4, -3, -2,  1,  2,  3,  4,  5,  7,  9, 11, 13}},
     /* Close       */ {{-4, -3, -2,  1,  2,  3,  4,  6,  8, 10, 12, 15, 18}},
     /* Very Close  */ {{-3, -2,  1,  2,  3,  4,  6,  9, 12, 15, 18, 21, 24}},
     /* Extr. Close */ {{-2,  1,  2,  3,  4,  8, 12, 16, 20, 28, 36, 44, 52}},
 }};
+// clang-format on
 
 namespace {
 
@@ -32,6 +34,7 @@ constexpr CombatResult e2_L2o3DG{0, 0, 2, 3, 2, 1};
 } // namespace
 
 // Rows: the modified combat roll 1..15; columns: odds columns 1..13.
+// clang-format off
 const std::array<CombatResultRow, kCombatRowCount> CombatResultsTable{{
     /*  1 */ {{L2_x,      L2_x,      L2_x,      L2_x,      L2_x,      L2_x,      L2_x,      L1o1_x,    L1o1_o1,   L1o1_o1,   L1_o1,     L1_o1,     L1_L1o1}},
     /*  2 */ {{L2_x,      L2_x,      L2_x,      L2_x,      L2_x,      L2_x,      L1o1_x,    L1o1_o1,   L1o1_o1,   L1_o1,     L1_o1,     o1_L1o1,   o1_L1o1}},
@@ -49,6 +52,7 @@ const std::array<CombatResultRow, kCombatRowCount> CombatResultsTable{{
     /* 14 */ {{o1_o1,     o1_L1o1,   o1_L1o1,   o1e4_L1o2, o1e4_L1o2, e4_L1o2,   e3_L2o2DG, e3_L2o2DG, e3_L2o2DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG}},
     /* 15 */ {{o1_L1o1,   o1_L1o1,   o1e4_L1o2, o1e4_L1o2, e4_L1o2,   e3_L2o2DG, e3_L2o2DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG, e2_L2o3DG}},
 }};
+// clang-format on
 
 const CombatResult& CombatResultAt(int row, int column)
 {

@@ -8,6 +8,7 @@
 
 namespace talvex {
 
+// clang-format off
 const std::array<SupplyTable, 4> kSupplyTables{{
     // Blow Dump
     {{"25%", "50%", "50%", "75%", "75%", "100%"},
@@ -26,6 +27,7 @@ const std::array<SupplyTable, 4> kSupplyTables{{
      " of Transport (and Supply) is Captured.  The remainder displace up to 5 hexes.",
      " of Transport (and Supply) is Captured."},
 }};
+// clang-format on
 
 const std::array<std::array<int, 4>, kAttritionRatings> kAttritionFrom{{
     {2, 4, 6, 8},    // AR 0

@@ -19,6 +19,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <utility>
+
 namespace talvex::app {
 
 void ShowErrorBox(QWidget* parent, const QString& message)
@@ -50,7 +53,7 @@ void RunGuarded(QWidget* parent, const Action& action)
 
 void SelectFirst20(QLineEdit* edit)
 {
-    edit->setSelection(0, std::min<int>(20, edit->text().size()));
+    edit->setSelection(0, static_cast<int>(std::min<qsizetype>(20, edit->text().size())));
 }
 
 EventRules::EventRules(QWidget* window, QTabWidget* tabs) : window_(window), tabs_(tabs)
@@ -72,18 +75,18 @@ void EventRules::onClick(QAbstractButton* button, Action action)
 {
     clickActions_.insert(button, action);
     // clicked() comes from the user only; setChecked() from code does not emit it.
-    connect(button, &QAbstractButton::clicked, this, [this, action] { guarded(action); });
+    connect(button, &QAbstractButton::clicked, this, [this, action = std::move(action)] { guarded(action); });
 }
 
 void EventRules::onClick(QLineEdit* edit, Action action)
 {
-    editClickActions_.insert(edit, std::move(action)); // seen by the application filter
+    editClickActions_.emplace(edit, std::move(action)); // seen by the application filter
 }
 
 void EventRules::onPick(QComboBox* list, Action action)
 {
     // activated() comes from the user only (mouse, keys, wheel).
-    connect(list, &QComboBox::activated, this, [this, action] { guarded(action); });
+    connect(list, &QComboBox::activated, this, [this, action = std::move(action)] { guarded(action); });
 }
 
 void EventRules::onSelect(QListWidget* list, Action action)
@@ -100,7 +103,7 @@ void EventRules::onSelect(QListWidget* list, Action action)
         selectionChangedByPress_[list->viewport()] = true;
         guarded(action);
     });
-    connect(list, &QListWidget::itemClicked, this, [this, list, action] {
+    connect(list, &QListWidget::itemClicked, this, [this, list, action = std::move(action)] {
         if (!selectionChangedByPress_.value(list->viewport()))
             guarded(action);
     });
@@ -108,12 +111,12 @@ void EventRules::onSelect(QListWidget* list, Action action)
 
 void EventRules::onChange(QLineEdit* edit, Action action)
 {
-    connect(edit, &QLineEdit::textChanged, this, [this, action] { guarded(action); });
+    connect(edit, &QLineEdit::textChanged, this, [this, action = std::move(action)] { guarded(action); });
 }
 
 void EventRules::onExit(QLineEdit* edit, Action action)
 {
-    exitActions_.insert(edit, std::move(action)); // seen by the application filter
+    exitActions_.emplace(edit, std::move(action)); // seen by the application filter
 }
 
 void EventRules::setDefaultButton(QWidget* page, QPushButton* button)
