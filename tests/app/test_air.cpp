@@ -87,6 +87,7 @@ private slots:
 
     // ---- Air to air ------------------------------------------------------
 
+    // clang-format off
     void airToAirResults_data()
     {
         QTest::addColumn<QList<int>>("dice");
@@ -106,6 +107,7 @@ private slots:
             << QList<int>{6, 6, 1} << "2147483647" << "-2147483648" << "AtA DR: 4294967307 / Hit dr: 1"
             << "Defender Abort";
     }
+    // clang-format on
 
     void airToAirResults()
     {
@@ -328,6 +330,7 @@ private slots:
 
     // ---- Exit checks ---------------------------------------------------------
 
+    // clang-format off
     void planesCountCorrectedOnLeaving_data()
     {
         QTest::addColumn<QString>("typed");
@@ -337,6 +340,7 @@ private slots:
         QTest::newRow("-3") << "-3" << "1";
         QTest::newRow("3 stays") << "3" << "3";
     }
+    // clang-format on
 
     void planesCountCorrectedOnLeaving()
     {
@@ -488,6 +492,7 @@ private slots:
         QCOMPARE(air.totalRollsLine(), QStringLiteral("Total Rolls : 9"));
     }
 
+    // clang-format off
     void flakOutcomes_data()
     {
         QTest::addColumn<int>("airBase");
@@ -507,6 +512,7 @@ private slots:
             << 3 << "2" << QList<int>{5, 5, 4, 2, 1} << "Flak DR: 10 / Hit dr : 4"
             << QStringList{"1. Abort", "2. Hit & Abort"} << 5;
     }
+    // clang-format on
 
     void flakOutcomes()
     {
@@ -539,6 +545,7 @@ private slots:
         QCOMPARE(air.totalRollsLine(), QStringLiteral("Total Rolls : 3"));
     }
 
+    // clang-format off
     void planesCountThatBypassedTheExitCheckIsCorrected_data()
     {
         QTest::addColumn<QString>("text");
@@ -548,6 +555,7 @@ private slots:
         QTest::newRow("9") << "9" << "4"
                            << QStringList{"1. Hit & Abort", "2. Abort", "3. Abort", "4. OK"};
     }
+    // clang-format on
 
     void planesCountThatBypassedTheExitCheckIsCorrected()
     {

@@ -334,6 +334,7 @@ void BarrageTest::columnListFollowsTheTargetType()
         const char* points;
         QWidget* panel;
     };
+    // clang-format off
     const Step steps[] = {
         {2, &kSupplyLines, "13", t.supplyPanel},
         {3, &kFacilityLines, "11", t.facilityPanel},
@@ -341,6 +342,7 @@ void BarrageTest::columnListFollowsTheTargetType()
         {2, &kSupplyLines, "13", t.supplyPanel},
         {0, &kUnitLines, "8", t.unitPanel},
     };
+    // clang-format on
     for (const Step& s : steps) {
         ClickLine(t.columns, 0); // a selection the refill must drop
         PickWithMouse(t.defType, s.target);

@@ -27,6 +27,7 @@ class ErrorMessagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void pastedTextIsQuotedVisiblyAndAtMost100Characters_data()
     {
         QTest::addColumn<QString>("pasted");
@@ -40,6 +41,7 @@ private slots:
         QTest::newRow("32,767 digits") << QString(32767, QLatin1Char('7'))
                                        << QString(100, QLatin1Char('7')) + QStringLiteral("\u2026");
     }
+    // clang-format on
 
     void pastedTextIsQuotedVisiblyAndAtMost100Characters()
     {

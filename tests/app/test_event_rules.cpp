@@ -78,6 +78,7 @@ private slots:
     // Only messages of ours reach the box, whole and readable: a NUL inside
     // an ActionError shows by its name, our internal error is marked as
     // such, and a library's own text never shows.
+    // clang-format off
     void errorBoxShowsOnlyOurMessages_data()
     {
         QTest::addColumn<Action>("action");
@@ -96,6 +97,7 @@ private slots:
         QTest::newRow("std::bad_alloc") << Action([] { throw std::bad_alloc(); }) << unexpected;
         QTest::newRow("not an exception") << Action([] { throw 42; }) << unexpected;
     }
+    // clang-format on
 
     void errorBoxShowsOnlyOurMessages()
     {
@@ -195,6 +197,7 @@ private slots:
         QCOMPARE(h.events, (QStringList{"exit", "click", "exit"}));
     }
 
+    // clang-format off
     void clickIntoAnEditSelectsItsFirstTwentyCharacters_data()
     {
         QTest::addColumn<QString>("text");
@@ -202,6 +205,7 @@ private slots:
         QTest::newRow("short") << "12.5" << "12.5";
         QTest::newRow("long") << "1234567890123456789012345" << "12345678901234567890";
     }
+    // clang-format on
     void clickIntoAnEditSelectsItsFirstTwentyCharacters()
     {
         QFETCH(QString, text);

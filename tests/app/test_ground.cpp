@@ -202,6 +202,7 @@ private slots:
                                        "bResolveCombat", "bResetGroundCombat"}));
     }
 
+    // clang-format off
     void factorsAndTerrainReachTheOdds_data()
     {
         QTest::addColumn<QString>("attackerFactor");
@@ -216,6 +217,7 @@ private slots:
         QTest::newRow("factors: 2 against 3") << "2" << "3" << 0 << "1:2" << "4/4";
         QTest::newRow("terrain list: Very Close") << "2" << "1" << 2 << "2:1" << "4/4";
     }
+    // clang-format on
 
     void factorsAndTerrainReachTheOdds()
     {
@@ -236,6 +238,7 @@ private slots:
     // The bands are the core's table; these rows show the overrun box reaching
     // the judgement, the roll written, the colour of each side and the shift
     // moving the column (1 against 1: raw column 5).
+    // clang-format off
     void surpriseBands_data()
     {
         QTest::addColumn<std::vector<int>>("dice");
@@ -253,6 +256,7 @@ private slots:
         QTest::newRow("6 with the overrun box") << V{3, 3, 4, 3, 4} << true  << "6/6"   << "Down 4 Columns" << Red       << "5/1";
         // clang-format on
     }
+    // clang-format on
 
     void surpriseBands()
     {
@@ -274,6 +278,7 @@ private slots:
 
     // Ratings and levels far outside the spinners are used as typed; the
     // details show the unlimited rolls, the row is limited to 1..15.
+    // clang-format off
     void modifiersAndRowLimits_data()
     {
         QTest::addColumn<QString>("attackerRating");
@@ -294,6 +299,7 @@ private slots:
             << "2147483647" << "-2147483648" << "0" << "7/4294967302" << "7/4294967302" << "5/6" << "Exploit 3"
             << "Lose 2 Option 2 DG"; // up 1: row 15, column 6
     }
+    // clang-format on
 
     void modifiersAndRowLimits()
     {
@@ -315,6 +321,7 @@ private slots:
         QCOMPARE(t.defender->text(), defender);
     }
 
+    // clang-format off
     void resultTextsAndColours_data()
     {
         QTest::addColumn<QString>("attackerFactor");
@@ -340,6 +347,7 @@ private slots:
         QTest::newRow("L2/-") << "1" << "3" << "3" << false << V{3, 4, 1, 1, 2} << "Lose 2 " << Red << "no effect"
                               << Green;
     }
+    // clang-format on
 
     void resultTextsAndColours()
     {
@@ -366,6 +374,7 @@ private slots:
 
     // Failures before the rolls: the box names the fault, nothing changes and
     // no die is rolled.
+    // clang-format off
     void failuresBeforeTheRolls_data()
     {
         QTest::addColumn<QString>("attackerFactor");
@@ -382,6 +391,7 @@ private slots:
         QTest::newRow("attacker rating") << "1" << "1" << "3.5" << "0" << "'3.5' is not a valid integer value.";
         QTest::newRow("empty hedgehog") << "1" << "1" << "3" << "" << "'' is not a valid integer value.";
     }
+    // clang-format on
 
     void failuresBeforeTheRolls()
     {

@@ -50,6 +50,7 @@ constexpr std::size_t kActionsReported = 20;
 // digits and emoji.
 QStringList ShortHostileTexts()
 {
+    // clang-format off
     return {
         QString(), QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("1"), QStringLiteral("-1"),
         QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("-3"),
@@ -70,6 +71,7 @@ QStringList ShortHostileTexts()
         QString::fromUtf8("\xf0\x9f\x92\xa3"), QString::fromUtf8("3\xf0\x9f\x8e\xb2"), // bomb, 3 and a die
         QString(QChar(0x00A0)) + QStringLiteral("5"), QStringLiteral("5") + QChar(0x202F) + QStringLiteral("000"),
     };
+    // clang-format on
 }
 
 // Very long texts: only pasted, since typing them would take a key per character.
@@ -121,11 +123,13 @@ struct Shown {
     QString hqs, shipFlak, cap, flakHeader;
 };
 
+// clang-format off
 const char* const kShownLabels[] = {
     "tSurpriseDR", "tSurpriseResult", "tCombatDR", "tCombatOdds", "tColumn", "tAttackerResult",
     "tDefenderResult", "tBarrageDR", "tUBColumn", "tUBDefenderResult", "tAtADR", "tAtAResult",
     "lblFlakDR", "lblFlakPoints",
 };
+// clang-format on
 
 Shown Read(TfMain* w)
 {
@@ -760,6 +764,7 @@ private slots:
     void initTestCase() { gForward = qInstallMessageHandler(DropPlatformNoise); }
     void cleanupTestCase() { qInstallMessageHandler(gForward); }
 
+    // clang-format off
     void randomUserActionsKeepWhatThePlayerReads_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -768,6 +773,7 @@ private slots:
         QTest::newRow("de_DE") << 7u << QLocale(QLocale::German, QLocale::Germany);
         QTest::newRow("fr_FR") << 3141592653u << QLocale(QLocale::French, QLocale::France);
     }
+    // clang-format on
 
     void randomUserActionsKeepWhatThePlayerReads()
     {

@@ -90,6 +90,7 @@ private slots:
         QCOMPARE(stats().at(2), QString("3 : 1 : 50,0%"));
     }
 
+    // clang-format off
     void initiativeRerollsTiesAndCountsEveryDie_data()
     {
         QTest::addColumn<bool>("showDice");
@@ -98,6 +99,7 @@ private slots:
                                << QStringList{"> Allies (dr: 12)", "> Axis (dr: 3)", "> Allies win Initiative!"};
         QTest::newRow("hidden") << false << QStringList{"> Allies win Initiative!"};
     }
+    // clang-format on
     void initiativeRerollsTiesAndCountsEveryDie()
     {
         QFETCH(bool, showDice);
@@ -174,12 +176,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("bRoll11to66"));
     }
 
+    // clang-format off
     void enterRollsInitiativeFromTheTabStripAndCheckBox_data()
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("tab strip") << QString();
         QTest::newRow("Show Dice") << QString("cbTurnShowDice");
     }
+    // clang-format on
     void enterRollsInitiativeFromTheTabStripAndCheckBox()
     {
         QFETCH(QString, focus);

@@ -23,6 +23,7 @@ TEST(UnitBarrageShift, EachModifierAsInTheShiftTable)
         void (*set)(UnitBarrageInputs&);
         int shift;
     };
+    // clang-format off
     const Case cases[] = {
         {"defaults", [](UnitBarrageInputs&) {}, 0},
         {"RE 1 or less", [](UnitBarrageInputs& i) { i.re = 0; }, -1},
@@ -46,6 +47,7 @@ TEST(UnitBarrageShift, EachModifierAsInTheShiftTable)
              i.re = 5; i.hedgehog = kHedgehogOneOrTwo; i.strategicMove = true; i.spotter = false;
              i.terrain = kExtrClose; i.attacker = kAirLong; }, 4 - 1 + 3 - 2 - 2 - 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         UnitBarrageInputs in = Defaults();
         c.set(in);
@@ -62,6 +64,7 @@ TEST(UnitBarrage, ResolvesOnTheShiftedHeldColumn)
         void (*set)(UnitBarrageInputs&);
         const char* shown;
     };
+    // clang-format off
     const Case cases[] = {
         {"defaults DR 8", 8, 3, 8, [](UnitBarrageInputs&) {}, "DG [red] 8/8 8/3"},
         {"defaults DR 7", 7, 6, 8, [](UnitBarrageInputs&) {}, "no effect [green] 8/8 7/6"},
@@ -83,6 +86,7 @@ TEST(UnitBarrage, ResolvesOnTheShiftedHeldColumn)
         {"air short raises a column", 8, 1, 8, [](UnitBarrageInputs& i) { i.attacker = kAirShort; },
          "DG [red] 8/12 8/1"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         UnitBarrageInputs in = Defaults();
         c.set(in);
@@ -199,6 +203,7 @@ TEST(FacilityBarrage, FirstApplicableBitDecides)
         FacilityKind kind;
         const char* text; // empty: no effect
     };
+    // clang-format off
     const Case cases[] = {
         {1, FacilityKind::AirBase, ""},        {1, FacilityKind::Port, ""},         {1, FacilityKind::Railroad, ""},
         {2, FacilityKind::AirBase, "AB"},      {2, FacilityKind::Port, ""},         {2, FacilityKind::Railroad, ""},
@@ -206,6 +211,7 @@ TEST(FacilityBarrage, FirstApplicableBitDecides)
         {20, FacilityKind::AirBase, "1 Hit & AB"}, {20, FacilityKind::Port, "1 Hit"}, {20, FacilityKind::Railroad, "Interdicted"},
         {24, FacilityKind::AirBase, "2 Hits & AB"}, {24, FacilityKind::Port, "2 Hits"}, {24, FacilityKind::Railroad, "Interdicted"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(FacilityResultText(c.flags, c.kind), c.text) << c.flags << " at kind " << static_cast<int>(c.kind);
 }

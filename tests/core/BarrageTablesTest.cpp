@@ -108,6 +108,7 @@ TEST(BarrageTables, ColumnOfPointsComparesWithoutRounding)
         long double points;
         int column;
     };
+    // clang-format off
     const Case cases[] = {
         {&UnitBarrage, 8, 5},      {&UnitBarrage, 7.9L, 4},   {&UnitBarrage, 8.5L, 5},
         {&UnitBarrage, 117, 11},   {&UnitBarrage, 1e300L, 11}, {&UnitBarrage, 0.5L, 0},
@@ -116,6 +117,7 @@ TEST(BarrageTables, ColumnOfPointsComparesWithoutRounding)
         {&FacilityBarrage, 11, 3}, {&FacilityBarrage, 4.99L, 1}, {&FacilityBarrage, 0.99L, 0},
         {&FacilityBarrage, std::numeric_limits<long double>::max(), 6},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(c.table->column(c.points), c.column) << static_cast<double>(c.points);
 }

@@ -59,6 +59,7 @@ TEST_P(FlakTotals, Sum)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FlakTotals,
+    // clang-format off
     ::testing::Values(
         TotalCase{"Defaults", None, 0, 0, false, 0, true, false, 0},
         TotalCase{"AirStrip", AirStrip, 0, 0, false, 0, true, false, 0},
@@ -216,6 +217,7 @@ TEST(FlakPlanes, AbortedPlanesByAbortsAndGroupSize)
             }
         }
     }
+    // clang-format on
 }
 
 TEST(FlakPlanes, CountOutside1To4IsRefusedBeforeAnyDie)

@@ -46,12 +46,14 @@ TEST(GroundOdds, RatioRoundsToTheOddsShown)
         const char* text;
         int openColumn;
     };
+    // clang-format off
     const Case cases[] = {
         {1, 1, 1, "1:1", 5},      {3, 2, 2, "2:1", 6},     {5, 2, 3, "3:1", 7},       {2, 3, -2, "1:2", 4},
         {2, 5, -3, "1:3", 3},     {3, 4, -1, "1:1", 4},    {4, 3, 1, "1:1", 5},       {2.5f, 1, 3, "3:1", 7},
         {25, 10, 3, "3:1", 7},    {250, 100, 2, "2:1", 6}, {401, 2, 200, "200:1", 13}, {1, 6, -6, "1:6", 0},
         {13, 1, 13, "13:1", 13},  {1, 5, -5, "1:5", 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const float q = GroundOddsRatio(c.attacker, c.defender);
         const std::int64_t odds = GroundOddsNumber(q);
@@ -200,10 +202,12 @@ TEST(Columns, RawColumnEntersTheShiftUnlimited)
         int final;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 1, 1, "1/1"}, {0, 0, 1, "1/1"},  {0, 2, 2, "1/2"},    {0, -3, 1, "1/1"},
         {13, 3, 13, "13/13"}, {2, -6, 1, "2/1"}, {5, 4, 9, "5/9"}, {12, -4, 8, "12/8"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(FinalColumn(c.raw, c.shift), c.final) << c.raw << " shifted " << c.shift;
         EXPECT_EQ(ColumnText(c.raw, c.final), c.text);

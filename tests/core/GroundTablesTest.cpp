@@ -45,6 +45,7 @@ TEST(OddsColumnThresholds, ColumnsOfOddsNumbers)
         std::int64_t odds;
         int column;
     };
+    // clang-format off
     const Case cases[] = {
         {Open, 6, 9},       {Open, -6, 0},      {Open, 13, 13},     {Open, 1000, 13},  {Open, -1, 4},
         {Open, 0, 4},       {Open, 7, 10},      {Open, -5, 1},      {Open, 1, 5},      {Close, 6, 8},
@@ -52,6 +53,7 @@ TEST(OddsColumnThresholds, ColumnsOfOddsNumbers)
         {VeryClose, -4, 0}, {ExtrClose, -2, 1}, {ExtrClose, -3, 0}, {ExtrClose, 52, 13}, {ExtrClose, 51, 12},
         {ExtrClose, 0, 1},  {ExtrClose, 7, 5},  {Open, INT64_MIN, 0}, {Open, INT64_MAX, 13},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(OddsColumn(c.terrain, c.odds), c.column) << "terrain " << c.terrain << ", odds " << c.odds;
 }

@@ -231,12 +231,14 @@ struct AirDropCase {
     int lowestSuccessfulModified; // the smallest modified roll that succeeds
 };
 
+// clang-format off
 const AirDropCase kAirDropExpected[] = {
     {0, "Paradrop, Friendly Clear", "Paradrop", 5},  {1, "Paradrop, Friendly Closed", "Paradrop", 6},
     {2, "Paradrop, Enemy Clear", "Paradrop", 6},     {3, "Paradrop, Enemy Closed", "Paradrop", 7},
     {4, "Glider, Friendly Clear", "Glider", 4},      {5, "Glider, Friendly Closed", "Glider", 5},
     {6, "Glider, Enemy Clear", "Glider", 5},         {7, "Glider, Enemy Closed", "Glider", 6},
 };
+// clang-format on
 
 TEST(AirDrop, ListedTypesInOrder)
 {

@@ -24,10 +24,12 @@ std::string errorOf(const std::function<void()>& f)
 
 TEST(ReadInteger, AcceptsSignedDecimalsInRange)
 {
+    // clang-format off
     const std::pair<const char*, std::int32_t> cases[] = {
         {"0", 0}, {"42", 42}, {"-7", -7}, {"+3", 3}, {" 12 ", 12}, {"007", 7},
         {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
     };
+    // clang-format on
     for (const auto& [text, value] : cases)
         EXPECT_EQ(ReadInteger(text), value) << text;
 }
@@ -63,10 +65,12 @@ TEST(ReadReal, ExtendedRangeEdges)
 
 TEST(ReadReal, RejectsOtherSpellings)
 {
+    // clang-format off
     const std::pair<const char*, const char*> cases[] = {
         {"", "."}, {".", "."}, {"1.2.3", "."}, {"1,5", "."}, {"1.5", ","}, {"inf", "."}, {"nan", "."},
         {"0x1p3", "."}, {"1e", "."}, {"e5", "."}, {"1e99999", "."}, {"abc", "."},
     };
+    // clang-format on
     for (const auto& [text, sep] : cases) {
         const auto read = [text = text, sep = sep] { ReadReal(text, sep); };
         EXPECT_EQ(errorOf(read), std::string("'") + text + "' is not a valid floating point value")

@@ -48,6 +48,7 @@ TEST(OutOfDomain, EveryTableReaderThrowsInternalError)
     const struct {
         std::function<void()> call;
         const char* message;
+    // clang-format off
     } cases[] = {
         {[] { CombatResultAt(0, 1); }, "CombatResultAt: row 0 is outside 1..15"},
         {[] { CombatResultAt(16, 1); }, "CombatResultAt: row 16 is outside 1..15"},
@@ -87,6 +88,7 @@ TEST(OutOfDomain, EveryTableReaderThrowsInternalError)
         {[] { DiceStatsLines(FaceCounts{kMax, kMax, 2, 0, 0, 0}); },
          "DiceStatsLines: the total of the counts is beyond 2^64 - 1"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(internalErrorOf(c.call), c.message);
 }
