@@ -31,7 +31,12 @@ void AppendAfter(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(AppendAfter)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond)->Iterations(500)->Repetitions(5)
+BENCHMARK(AppendAfter)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(500)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)

@@ -18,8 +18,7 @@ inline void CheckReadingError(std::string_view message, std::string_view ending)
 {
     const bool quoted = message.size() > ending.size() && message.front() == '\''
                         && message.substr(message.size() - ending.size()) == ending;
-    FUZZ_CHECK(quoted, "message " + Printable(std::string(message)) + " lacks the form '...'"
-                           + std::string(ending));
+    FUZZ_CHECK(quoted, "message " + Printable(std::string(message)) + " lacks the form '...'" + std::string(ending));
 }
 
 } // namespace talvex::fuzz

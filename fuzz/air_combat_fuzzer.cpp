@@ -43,13 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(static_cast<long double>(result.modifiedRoll) == modified,
                "modified roll " + std::to_string(result.modifiedRoll));
     const int band = modified <= 5 ? 0 : modified <= 8 ? 1 : 2;
-    FUZZ_CHECK(result.abort == kBands[static_cast<std::size_t>(band)], "the band of " + std::to_string(result.modifiedRoll));
+    FUZZ_CHECK(result.abort == kBands[static_cast<std::size_t>(band)],
+               "the band of " + std::to_string(result.modifiedRoll));
     FUZZ_CHECK(result.hit == (rolled.hitDie == 6), "a hit exactly on a 6");
 
     const std::string text = AtAResultText(result);
     FUZZ_CHECK(text == kResultTexts[static_cast<std::size_t>(band)][result.hit ? 1 : 0], "result text " + text);
     const std::string diceText = AtADiceText(result);
-    FUZZ_CHECK(diceText == "AtA DR: " + std::to_string(result.modifiedRoll) + " / Hit dr: " + std::to_string(rolled.hitDie),
+    FUZZ_CHECK(diceText
+                   == "AtA DR: " + std::to_string(result.modifiedRoll) + " / Hit dr: " + std::to_string(rolled.hitDie),
                "dice text " + diceText);
     return 0;
 }

@@ -87,7 +87,8 @@ void checkUnit(FuzzInput& input, int target)
         static constexpr std::array<int, 7> kWeaker{0, 1, 1, 1, 3, 4, 5};
         code = kWeaker[static_cast<std::size_t>(code)];
     }
-    const bool spotted = in.target == barrage::kTargetShip || (in.spotter && in.hedgehog != barrage::kHedgehogThreeOrFour);
+    const bool spotted = in.target == barrage::kTargetShip
+                         || (in.spotter && in.hedgehog != barrage::kHedgehogThreeOrFour);
     static constexpr std::array<const char*, 7> kTexts{
         "no effect", "DG", "DG", "DG", "Lose 1 Step, DG", "Lose 2 Steps, DG", "Lose 3 Steps, DG"};
     std::string text = kTexts[static_cast<std::size_t>(code)];

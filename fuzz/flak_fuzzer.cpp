@@ -5,10 +5,10 @@
 // them hit when the hit die succeeds.
 
 #include "Flak.h"
-#include "InternalError.h"
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
+#include "InternalError.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -50,7 +50,8 @@ std::int32_t checkedTotal(FuzzInput& input)
     expected = std::min<std::int64_t>(expected, 5);
     if (strategicBombers) // the smallest whole number not below half the total
         expected = expected >= 0 ? (expected + 1) / 2 : expected / 2;
-    FUZZ_CHECK(total.value() == expected, "total " + std::to_string(total.value()) + ", expected " + std::to_string(expected));
+    FUZZ_CHECK(total.value() == expected,
+               "total " + std::to_string(total.value()) + ", expected " + std::to_string(expected));
 
     const std::int64_t stored = std::clamp<std::int64_t>(expected, std::numeric_limits<std::int32_t>::min(),
                                                          std::numeric_limits<std::int32_t>::max());
@@ -111,8 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FlakDice rolled = RollFlakDice(dice.fn());
     FUZZ_CHECK(dice.calls().size() == 2 && dice.calls()[0].count == 2 && dice.calls()[1].count == 1,
                "2d6 flak roll, then the hit die");
-    FUZZ_CHECK(FlakDiceText(rolled) == "Flak DR: " + std::to_string(dice.calls()[0].sum) + " / Hit dr : "
-                                           + std::to_string(dice.calls()[1].sum),
+    FUZZ_CHECK(FlakDiceText(rolled)
+                   == "Flak DR: " + std::to_string(dice.calls()[0].sum)
+                          + " / Hit dr : " + std::to_string(dice.calls()[1].sum),
                "dice text " + FlakDiceText(rolled));
 
     const FlakOutcome outcome = FlakOutcomeFor(rolled, flakPoints);

@@ -144,7 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int finalColumn = std::clamp(rawColumn + shift, 1, kOddsColumnCount);
     FUZZ_CHECK(outcome.rawColumn == rawColumn && outcome.finalColumn == finalColumn,
                "columns " + std::to_string(outcome.rawColumn) + "/" + std::to_string(outcome.finalColumn));
-    FUZZ_CHECK(outcome.result == CombatResultsTable[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(finalColumn - 1)],
+    FUZZ_CHECK(outcome.result
+                   == CombatResultsTable[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(finalColumn - 1)],
                "the cell of row " + std::to_string(row) + ", column " + std::to_string(finalColumn));
 
     // Step 5: what the tab shows.
@@ -153,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(isOneOf(attackerText, kAttackerTexts), "attacker text " + Printable(attackerText));
     FUZZ_CHECK(isOneOf(defenderText, kDefenderTexts), "defender text " + Printable(defenderText));
     FUZZ_CHECK(!overrun || attackerText.find("Exploit") == std::string::npos, "an overrun shows no exploit");
-    FUZZ_CHECK(AttackerHarmed(outcome.result) == (attackerText.rfind("Lose", 0) == 0 || attackerText.rfind("Option", 0) == 0),
+    FUZZ_CHECK(AttackerHarmed(outcome.result)
+                   == (attackerText.rfind("Lose", 0) == 0 || attackerText.rfind("Option", 0) == 0),
                "attacker colour for " + attackerText);
     FUZZ_CHECK(DefenderHarmed(outcome.result) == (defenderText != "no effect"), "defender colour for " + defenderText);
 

@@ -139,10 +139,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzInput input(data, size);
     switch (input.pick(4)) {
-    case 0: checkSupply(input); break;
-    case 1: checkAttrition(input); break;
-    case 2: checkAirUnitReduction(input); break;
-    default: checkAirDrop(input); break;
+    case 0:
+        checkSupply(input);
+        break;
+    case 1:
+        checkAttrition(input);
+        break;
+    case 2:
+        checkAirUnitReduction(input);
+        break;
+    default:
+        checkAirDrop(input);
+        break;
     }
     return 0;
 }

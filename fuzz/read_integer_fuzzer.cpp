@@ -19,7 +19,10 @@ using namespace talvex::fuzz;
 
 namespace {
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::optional<std::int32_t> referenceInteger(const std::string& text)
 {
@@ -57,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ActionError& e) {
         CheckReadingError(e.what(), kNotInteger);
     }
-    FUZZ_CHECK(read.has_value() == expected.has_value(),
-               Printable(text) + (read ? " was accepted" : " was rejected"));
+    FUZZ_CHECK(read.has_value() == expected.has_value(), Printable(text) + (read ? " was accepted" : " was rejected"));
     if (!read)
         return 0;
     FUZZ_CHECK(*read == *expected, Printable(text) + " read as " + std::to_string(*read));

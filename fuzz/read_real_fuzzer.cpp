@@ -27,8 +27,14 @@ namespace {
 // The regional separators tried; an empty one stands for ".".
 constexpr std::array<std::string_view, 4> kSeparators{".", ",", "\xd9\xab" /* U+066B Arabic decimal separator */, ""};
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool allDigits(std::string_view s) { return std::all_of(s.begin(), s.end(), isAsciiDigit); }
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool allDigits(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), isAsciiDigit);
+}
 
 std::string_view withoutSign(std::string_view s, std::string& sign)
 {

@@ -13,9 +13,9 @@ namespace {
 // or a desktop session restoring the program with `-session <id>` still start it.
 void AcceptQtOptions(QCommandLineParser& parser)
 {
-    const char* const withValue[] = {"platform",     "platformpluginpath", "platformtheme", "plugin",
-                                     "qwindowgeometry", "qwindowicon",     "qwindowtitle",  "session",
-                                     "display",      "geometry",           "style",         "stylesheet"};
+    const char* const withValue[] = {"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                     "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                     "display",         "geometry",           "style",         "stylesheet"};
     const char* const flags[] = {"reverse", "widgetcount", "nograb", "dograb"};
     for (const char* name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));

@@ -66,7 +66,8 @@ std::string UnitBarrageResultText(int code, int kicker, const UnitBarrageInputs&
     case 1:
         return kDG;
     case 2: {
-        const bool spotted = in.spotter && (in.hedgehog == barrage::kHedgehogNone || in.hedgehog == barrage::kHedgehogOneOrTwo);
+        const bool spotted = in.spotter
+                             && (in.hedgehog == barrage::kHedgehogNone || in.hedgehog == barrage::kHedgehogOneOrTwo);
         return kicker >= 4 && (in.target == barrage::kTargetShip || spotted) ? kLoseOneStep : kDG;
     }
     case 3:

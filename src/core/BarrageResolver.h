@@ -34,7 +34,7 @@ struct BarrageOutcome {
 struct UnitBarrageInputs {
     int attacker = barrage::kArtillery;
     int target = barrage::kTargetGroundUnit;
-    int re = 1;               // "1 or less" 0 ... "6.1 +" 5
+    int re = 1; // "1 or less" 0 ... "6.1 +" 5
     int terrain = barrage::kOpen;
     int hedgehog = barrage::kHedgehogNone;
     bool strategicMove = false;

@@ -21,11 +21,11 @@ namespace talvex {
 // open-ended. Points below the first threshold fall into no column (0), for
 // which the table holds nothing: callers pass k from 1 to columnCount().
 struct BarrageTable {
-    std::span<const std::int32_t> columns;      // thresholds, strictly ascending
-    std::span<const std::int32_t> costs;        // shown followed by "T"
-    std::span<const std::string_view> labels;   // at most 9 characters
-    std::span<const std::int32_t> results;      // row-major, one row per roll
-    int firstRoll;                              // the roll of the first row
+    std::span<const std::int32_t> columns;    // thresholds, strictly ascending
+    std::span<const std::int32_t> costs;      // shown followed by "T"
+    std::span<const std::string_view> labels; // at most 9 characters
+    std::span<const std::int32_t> results;    // row-major, one row per roll
+    int firstRoll;                            // the roll of the first row
 
     constexpr int columnCount() const { return static_cast<int>(columns.size()); }
     constexpr int rowCount() const { return static_cast<int>(results.size() / columns.size()); }
@@ -78,11 +78,11 @@ extern const BarrageTable FacilityBarrage;
 
 // The flag bits of a facility cell.
 enum FacilityBit : std::int32_t {
-    kFacilityNothing = 1,       // set only where no other bit is; never tested
-    kFacilityAirBase = 2,       // the air-base result
+    kFacilityNothing = 1, // set only where no other bit is; never tested
+    kFacilityAirBase = 2, // the air-base result
     kFacilityOneHit = 4,
     kFacilityTwoHits = 8,
-    kFacilityInterdicted = 16,  // railroads
+    kFacilityInterdicted = 16, // railroads
 };
 
 // The table of a target type, by its position in the target list:

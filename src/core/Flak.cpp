@@ -37,8 +37,8 @@ void FlakTotal::halveForStrategicBombers()
 
 std::int32_t FlakTotal::stored() const
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value_, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value_, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 int PlanesInGroup(std::int64_t typed)

@@ -42,9 +42,15 @@ Surprise RollSurprise(const RollDiceFn& roll, const GroundRatings& ratings, bool
                             - (ratings.hedgehog > 0 ? 1 : 0);
     surprise.side = JudgeSurprise(surprise.modifiedRoll, overrun);
     switch (surprise.side) {
-    case SurpriseSide::Attacker: surprise.columnShift = surprise.shiftRoll; break;
-    case SurpriseSide::Defender: surprise.columnShift = -surprise.shiftRoll; break;
-    case SurpriseSide::None: surprise.columnShift = 0; break;
+    case SurpriseSide::Attacker:
+        surprise.columnShift = surprise.shiftRoll;
+        break;
+    case SurpriseSide::Defender:
+        surprise.columnShift = -surprise.shiftRoll;
+        break;
+    case SurpriseSide::None:
+        surprise.columnShift = 0;
+        break;
     }
     return surprise;
 }
@@ -53,9 +59,12 @@ std::string SurpriseText(SurpriseSide side, int shiftRoll)
 {
     const std::string columns = std::to_string(shiftRoll) + (shiftRoll >= 2 ? " Columns" : " Column");
     switch (side) {
-    case SurpriseSide::Attacker: return "Up " + columns;
-    case SurpriseSide::Defender: return "Down " + columns;
-    case SurpriseSide::None: break;
+    case SurpriseSide::Attacker:
+        return "Up " + columns;
+    case SurpriseSide::Defender:
+        return "Down " + columns;
+    case SurpriseSide::None:
+        break;
     }
     return "none";
 }

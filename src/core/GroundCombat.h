@@ -38,7 +38,7 @@ struct Surprise {
     int shiftRoll;             // k, 1d6, rolled whether or not a surprise follows
     std::int64_t modifiedRoll; // s + attacker - defender, 1 less with any hedgehog
     SurpriseSide side;
-    int columnShift;           // +k, -k or 0
+    int columnShift; // +k, -k or 0
 };
 
 // Who is surprised at the modified surprise roll: the attacker at 10 and up

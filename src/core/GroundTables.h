@@ -8,7 +8,7 @@
 
 namespace talvex {
 
-inline constexpr int kTerrainCount = 4;   // Open, Close, Very Close, Extr. Close
+inline constexpr int kTerrainCount = 4; // Open, Close, Very Close, Extr. Close
 inline constexpr int kOddsColumnCount = 13;
 inline constexpr int kCombatRowCount = 15;
 

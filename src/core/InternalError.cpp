@@ -2,8 +2,7 @@
 
 namespace talvex {
 
-void ThrowOutOfDomain(const char* function, const char* name, std::int64_t value, std::int64_t first,
-                      std::int64_t last)
+void ThrowOutOfDomain(const char* function, const char* name, std::int64_t value, std::int64_t first, std::int64_t last)
 {
     throw InternalError(std::string(function) + ": " + name + " " + std::to_string(value) + " is outside "
                         + std::to_string(first) + ".." + std::to_string(last));

@@ -40,9 +40,9 @@ const std::array<std::array<int, 4>, kAttritionRatings> kAttritionFrom{{
 const std::array<std::string_view, 5> kAttritionResults{"No Steps", "1 Step", "2 Steps", "4 Steps", "All Steps"};
 
 const std::array<AirUnitRule, 3> kAirUnitRules{{
-    {1, false, 5, 6},       // By Barrage
-    {2, true, INT_MIN, 4},  // Active Plane
-    {2, true, INT_MIN, 6},  // Inactive Plane
+    {1, false, 5, 6},      // By Barrage
+    {2, true, INT_MIN, 4}, // Active Plane
+    {2, true, INT_MIN, 6}, // Inactive Plane
 }};
 
 const std::array<AirDropType, kAirDropTypeCount> kAirDropTypes{{

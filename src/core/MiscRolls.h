@@ -53,10 +53,10 @@ LoggedRoll RollAttrition(int rating, bool fivePlus, const RollDiceFn& roll);
 enum class AirUnitReduction { ByBarrage, ActivePlane, InactivePlane };
 
 struct AirUnitRule {
-    int dice;            // 1 or 2
-    bool advanceSelf;    // "Advance / Self" adds kAdvanceSelfBonus
-    int reduceFrom;      // the unit is reduced when the modified roll lies
-    int reduceTo;        // in reduceFrom..reduceTo
+    int dice;         // 1 or 2
+    bool advanceSelf; // "Advance / Self" adds kAdvanceSelfBonus
+    int reduceFrom;   // the unit is reduced when the modified roll lies
+    int reduceTo;     // in reduceFrom..reduceTo
 };
 
 inline constexpr int kAdvanceSelfBonus = 2;
@@ -70,9 +70,9 @@ LoggedRoll RollAirUnitReduction(AirUnitReduction kind, bool advanceSelf, const R
 // ---- Air drop (2d6, -1 for each national box) ----
 
 struct AirDropType {
-    std::string_view item;  // as listed for the player
-    std::string_view kind;  // "Paradrop" or "Glider"
-    int mustExceed;         // success when the modified roll is greater
+    std::string_view item; // as listed for the player
+    std::string_view kind; // "Paradrop" or "Glider"
+    int mustExceed;        // success when the modified roll is greater
 };
 
 inline constexpr int kAirDropTypeCount = 8;

@@ -11,11 +11,14 @@ constexpr unsigned char kDelete = 0x7F;
 // because the Control Pictures block (U+2400) is missing from the usual
 // desktop faces (Liberation, DejaVu), where it would show as empty boxes.
 constexpr std::array<const char*, 32> kControlNames{
-    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS", "HT",  "LF", "VT",  "FF", "CR", "SO", "SI",
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT", "LF",  "VT",  "FF", "CR", "SO", "SI",
     "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
 
 // A byte that continues a UTF-8 sequence rather than starting a character.
-bool continuesCharacter(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool continuesCharacter(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // Appends `byte`, or the name of a control character in angle brackets.
 void appendVisible(std::string& out, unsigned char byte)

@@ -452,7 +452,8 @@ private slots:
         TypeInto(air.shipFlak, QStringLiteral("z"));
         watcher.messages.clear();
         Click(air.patrolZone);
-        QCOMPARE(watcher.messages, (QStringList{"'z' is not a valid integer value.", "'z' is not a valid integer value."}));
+        QCOMPARE(watcher.messages,
+                 (QStringList{"'z' is not a valid integer value.", "'z' is not a valid integer value."}));
         QVERIFY(air.patrolZone->isChecked());
         QVERIFY(air.escort->isEnabled()); // step 1 ran
         QVERIFY(!air.capLabel->isEnabled() && !air.cap->isEnabled());

@@ -167,10 +167,10 @@ private slots:
         QWidget* view = h.lines->viewport();
         auto at = [&](int row) { return h.lines->visualItemRect(h.lines->item(row)).center(); };
 
-        QTest::mouseClick(view, Qt::LeftButton, {}, at(1)); // a new line: once, not twice
-        QTest::mouseClick(view, Qt::LeftButton, {}, at(1)); // the selected line again
+        QTest::mouseClick(view, Qt::LeftButton, {}, at(1));  // a new line: once, not twice
+        QTest::mouseClick(view, Qt::LeftButton, {}, at(1));  // the selected line again
         QTest::mouseClick(view, Qt::RightButton, {}, at(4)); // the highlight moves, so does the action
-        QTest::mousePress(view, Qt::LeftButton, {}, at(2)); // a drag ends on the line it shows
+        QTest::mousePress(view, Qt::LeftButton, {}, at(2));  // a drag ends on the line it shows
         QMouseEvent move(QEvent::MouseMove, at(3), view->mapToGlobal(at(3)), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(view, &move);

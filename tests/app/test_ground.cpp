@@ -51,11 +51,10 @@ struct GroundTab {
     }
     // Types the factors and ratings; a field given no text keeps its own.
     using Entry = std::optional<QString>;
-    void type(const Entry& aCF, const Entry& dCF, const Entry& aAR = {}, const Entry& dAR = {},
-              const Entry& hog = {})
+    void type(const Entry& aCF, const Entry& dCF, const Entry& aAR = {}, const Entry& dAR = {}, const Entry& hog = {})
     {
-        const std::pair<QLineEdit*, Entry> fields[] = {{attCF, aCF}, {defCF, dCF}, {attAR, aAR}, {defAR, dAR},
-                                                       {defHog, hog}};
+        const std::pair<QLineEdit*, Entry> fields[] = {
+            {attCF, aCF}, {defCF, dCF}, {attAR, aAR}, {defAR, dAR}, {defHog, hog}};
         for (const auto& [edit, text] : fields)
             if (text)
                 TypeInto(edit, *text);
@@ -99,9 +98,12 @@ enum Colour { Green, Red, ScrollBar };
 QColor ColourOf(Colour c)
 {
     switch (c) {
-    case Green: return kResultGreen;
-    case Red: return kResultRed;
-    case ScrollBar: break;
+    case Green:
+        return kResultGreen;
+    case Red:
+        return kResultRed;
+    case ScrollBar:
+        break;
     }
     return clScrollBar();
 }
@@ -169,8 +171,8 @@ private slots:
         for (const auto& [name, hint] : hints)
             QCOMPARE(Find<QWidget>(w, name)->toolTip(), QString::fromUtf8(hint));
 
-        const std::tuple<const char*, int, int> ranges[] = {{"udAttAR", -10, 10}, {"udDefAR", -10, 10},
-                                                            {"udDefHog", 0, 4}};
+        const std::tuple<const char*, int, int> ranges[] = {
+            {"udAttAR", -10, 10}, {"udDefAR", -10, 10}, {"udDefHog", 0, 4}};
         for (const auto& [name, min, max] : ranges) {
             const UpDown* spinner = Find<UpDown>(w, name);
             QCOMPARE(spinner->minimum(), min);

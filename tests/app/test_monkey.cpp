@@ -202,8 +202,8 @@ const LogLine kMiscLines[] = {
 };
 
 template <std::size_t N>
-void CheckLog(const QString& name, const QString& before, const QString& now, bool cleared,
-              const LogLine (&kinds)[N], QStringList& problems)
+void CheckLog(const QString& name, const QString& before, const QString& now, bool cleared, const LogLine (&kinds)[N],
+              QStringList& problems)
 {
     if (cleared) {
         if (!now.isEmpty())
@@ -297,7 +297,8 @@ void CheckGroundRoll(const QString& name, const QString& text, QStringList& prob
         return;
     const auto m = Whole(QStringLiteral("(\\d+)/(-?\\d+)"), text);
     if (!m.hasMatch() || !Within(m.captured(1).toLongLong(), 2, 12))
-        problems << name + QStringLiteral(" shows ") + Quoted(text) + QStringLiteral(", not a 2d6 roll and its modified roll");
+        problems << name + QStringLiteral(" shows ") + Quoted(text)
+                        + QStringLiteral(", not a 2d6 roll and its modified roll");
 }
 
 void CheckGround(const Shown& s, QStringList& problems)
@@ -326,11 +327,12 @@ void CheckGround(const Shown& s, QStringList& problems)
     const bool plural = shift.captured(3) == QStringLiteral("s");
     // Attacker surprise from 9 (10 without an overrun), defender surprise up
     // to 6 (5 without): "none" lies between, overrun or not.
-    if (surprise == QStringLiteral("none") ? !Within(modified, 6, 9)
-        : !shift.hasMatch() || plural != (shift.captured(2) != QStringLiteral("1"))
-            || (shift.captured(1) == QStringLiteral("Up") ? modified < 9 : modified > 6))
-        problems << QStringLiteral("tSurpriseResult shows ") + Quoted(surprise) + QStringLiteral(" for the surprise roll ")
-                        + field("tSurpriseDR");
+    if (surprise == QStringLiteral("none")
+            ? !Within(modified, 6, 9)
+            : !shift.hasMatch() || plural != (shift.captured(2) != QStringLiteral("1"))
+                  || (shift.captured(1) == QStringLiteral("Up") ? modified < 9 : modified > 6))
+        problems << QStringLiteral("tSurpriseResult shows ") + Quoted(surprise)
+                        + QStringLiteral(" for the surprise roll ") + field("tSurpriseDR");
 }
 
 // The thresholds that the column field of the Barrage tab can show, by table.
@@ -345,7 +347,8 @@ void CheckBarrage(const Shown& s, QStringList& problems)
     const QString result = s.fields.value(QStringLiteral("tUBDefenderResult"));
     if (dice.isEmpty() && column.isEmpty() && result.isEmpty())
         return; // after a reset
-    const QString shown = Quoted(dice) + QStringLiteral(" | ") + Quoted(column) + QStringLiteral(" | ") + Quoted(result);
+    const QString shown = Quoted(dice) + QStringLiteral(" | ") + Quoted(column) + QStringLiteral(" | ")
+                          + Quoted(result);
 
     // The dice say which table was read: "DR/kicker" units and ships, one
     // die supply (two columns) or facilities (one column).
@@ -356,18 +359,20 @@ void CheckBarrage(const Shown& s, QStringList& problems)
     bool fits = false;
     if (pair.hasMatch() && columns.hasMatch()) {
         fits = Within(pair.captured(1).toLongLong(), 2, 12) && Within(pair.captured(2).toLongLong(), 1, 6)
-            && (columns.captured(1) == QStringLiteral("0") || kUnitThresholds.contains(columns.captured(1).toLongLong()))
-            && kUnitThresholds.contains(columns.captured(2).toLongLong())
-            && Whole(QStringLiteral("no effect|DG|Lose [123] Steps?, DG"), result).hasMatch();
+               && (columns.captured(1) == QStringLiteral("0")
+                   || kUnitThresholds.contains(columns.captured(1).toLongLong()))
+               && kUnitThresholds.contains(columns.captured(2).toLongLong())
+               && Whole(QStringLiteral("no effect|DG|Lose [123] Steps?, DG"), result).hasMatch();
     } else if (single.hasMatch() && columns.hasMatch()) {
         fits = Within(single.captured(1).toLongLong(), 1, 6)
-            && (columns.captured(1) == QStringLiteral("0") || kSupplyThresholds.contains(columns.captured(1).toLongLong()))
-            && kSupplyThresholds.contains(columns.captured(2).toLongLong())
-            && Whole(QStringLiteral("no effect|(5|10|15|20|25|30)%"), result).hasMatch();
+               && (columns.captured(1) == QStringLiteral("0")
+                   || kSupplyThresholds.contains(columns.captured(1).toLongLong()))
+               && kSupplyThresholds.contains(columns.captured(2).toLongLong())
+               && Whole(QStringLiteral("no effect|(5|10|15|20|25|30)%"), result).hasMatch();
     } else if (single.hasMatch() && oneColumn.hasMatch()) {
         fits = Within(single.captured(1).toLongLong(), 1, 6)
-            && (column == QStringLiteral("0") || kFacilityThresholds.contains(column.toLongLong()))
-            && Whole(QStringLiteral("no effect|AB|[12] Hits? & AB|[12] Hits?|Interdicted"), result).hasMatch();
+               && (column == QStringLiteral("0") || kFacilityThresholds.contains(column.toLongLong()))
+               && Whole(QStringLiteral("no effect|AB|[12] Hits? & AB|[12] Hits?|Interdicted"), result).hasMatch();
     }
     if (!fits)
         problems << QStringLiteral("Barrage result fields do not fit one table: ") + shown;
@@ -384,9 +389,9 @@ void CheckAirToAir(const Shown& s, QStringList& problems)
     const qint64 modified = m.captured(1).toLongLong();
     const qint64 hitDie = m.captured(2).toLongLong();
     const QString hit = hitDie == 6 ? QStringLiteral("Hit & ") : QString();
-    const QString side = modified <= 5 ? QStringLiteral("Attacker ")
-        : modified <= 8                ? QStringLiteral("Attacker & Defender ")
-                                       : QStringLiteral("Defender ");
+    const QString side = modified <= 5   ? QStringLiteral("Attacker ")
+                         : modified <= 8 ? QStringLiteral("Attacker & Defender ")
+                                         : QStringLiteral("Defender ");
     if (!m.hasMatch() || !Within(hitDie, 1, 6) || result != side + hit + QStringLiteral("Abort"))
         problems << QStringLiteral("Air to air shows ") + Quoted(dice) + QStringLiteral(" with ") + Quoted(result);
 }
@@ -491,7 +496,7 @@ QString Named(const QWidget* widget)
         return widget->objectName();
     if (const auto* arrow = qobject_cast<const QToolButton*>(widget); arrow && arrow->parentWidget())
         return arrow->parentWidget()->objectName()
-            + (arrow->arrowType() == Qt::UpArrow ? QStringLiteral(" up") : QStringLiteral(" down"));
+               + (arrow->arrowType() == Qt::UpArrow ? QStringLiteral(" up") : QStringLiteral(" down"));
     return QString::fromLatin1(widget->metaObject()->className());
 }
 

@@ -4,11 +4,11 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QScreen>
-#include <QScrollBar>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -46,8 +46,7 @@ private slots:
             sheets << tabs()->widget(i)->objectName();
         }
         QCOMPARE(captions, (QStringList{"Turn", "Ground", "Barrage", "Air", "Misc.", "Stats"}));
-        QCOMPARE(sheets,
-                 (QStringList{"TabSheet6", "TabSheet1", "TabSheet2", "TabSheet4", "TabSheet3", "TabSheet5"}));
+        QCOMPARE(sheets, (QStringList{"TabSheet6", "TabSheet1", "TabSheet2", "TabSheet4", "TabSheet3", "TabSheet5"}));
         QCOMPARE(tabs()->currentIndex(), 0);
         QCOMPARE(stats(), QStringList{"Total Rolls : 0"});
         QVERIFY(turnLog()->toPlainText().isEmpty());
@@ -78,8 +77,8 @@ private slots:
         click("bRoll11to66");
         QCOMPARE(Lines(turnLog()->toPlainText()),
                  (QStringList{"> Reinforcement Roll: 2 (dr: 2)", "> Weather/Flight Roll: 62 (dr: 62)"}));
-        QCOMPARE(stats(), (QStringList{"1 : 2 : 50.0%", "2 : 1 : 25.0%", "3 : 0 : 0.0%", "4 : 0 : 0.0%",
-                                       "5 : 0 : 0.0%", "6 : 1 : 25.0%", "Total Rolls : 4"}));
+        QCOMPARE(stats(), (QStringList{"1 : 2 : 50.0%", "2 : 1 : 25.0%", "3 : 0 : 0.0%", "4 : 0 : 0.0%", "5 : 0 : 0.0%",
+                                       "6 : 1 : 25.0%", "Total Rolls : 4"}));
     }
 
     void sharesUseTheRegionalDecimalSeparator()

@@ -7,7 +7,10 @@ using namespace talvex::barrage;
 
 namespace {
 
-UnitBarrageInputs Defaults() { return {}; } // the tab after a reset
+UnitBarrageInputs Defaults()
+{
+    return {};
+} // the tab after a reset
 
 std::string Shown(const BarrageOutcome& o)
 {

@@ -1,5 +1,5 @@
-#include "ActionError.h"
 #include "GroundCombat.h"
+#include "ActionError.h"
 #include "ScriptedDice.h"
 
 #include <cstdint>
@@ -70,12 +70,12 @@ TEST(GroundOdds, RatioRoundsToTheOddsShown)
 
 TEST(GroundOdds, ArithmeticFaults)
 {
-    EXPECT_EQ(ErrorOf(1, 0), kDivisionByZero);   // the defender divides when a >= b
-    EXPECT_EQ(ErrorOf(0, 1), kDivisionByZero);   // the attacker divides otherwise
-    EXPECT_EQ(ErrorOf(0, 0), kDivisionByZero);   // 0.00001 / 0
+    EXPECT_EQ(ErrorOf(1, 0), kDivisionByZero); // the defender divides when a >= b
+    EXPECT_EQ(ErrorOf(0, 1), kDivisionByZero); // the attacker divides otherwise
+    EXPECT_EQ(ErrorOf(0, 0), kDivisionByZero); // 0.00001 / 0
     EXPECT_EQ(ErrorOf(0, -0.0f), kDivisionByZero);
     EXPECT_EQ(ErrorOf(3e38f, 0.5f), kFloatOverflow); // quotient beyond single range
-    EXPECT_EQ(ErrorOf(-2, -1), "no error");      // negative factors just divide
+    EXPECT_EQ(ErrorOf(-2, -1), "no error");          // negative factors just divide
 
     EXPECT_EQ(MessageOf([] { GroundOddsNumber(1e19f); }), kInvalidOperation); // beyond 64 bits
     EXPECT_EQ(MessageOf([] { GroundOddsNumber(-1e19f); }), kInvalidOperation);
@@ -165,7 +165,7 @@ TEST(CombatRollTest, ModifiedByRatingsAndTheWholeHedgehogLevel)
     EXPECT_EQ(n.modifiedRoll, 16);
     EXPECT_EQ(n.row, 15);
 
-    const std::pair<std::int64_t, int> rows[] = {{-4, 1}, {0, 1},  {1, 1},         {7, 7},        {15, 15},
+    const std::pair<std::int64_t, int> rows[] = {{-4, 1},  {0, 1},   {1, 1},          {7, 7},        {15, 15},
                                                  {16, 15}, {19, 15}, {INT64_MAX, 15}, {INT64_MIN, 1}};
     for (const auto& [modified, row] : rows)
         EXPECT_EQ(CombatRow(modified), row) << modified;

@@ -1,5 +1,5 @@
-#include "ColumnIndex.h"
 #include "GroundTables.h"
+#include "ColumnIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "InternalError.h"
 #include "MiscRolls.h"
+#include "InternalError.h"
 #include "ScriptedDice.h"
 
 #include <ostream>
@@ -114,11 +114,16 @@ const AttritionRow kAttritionExpected[] = {
 std::string AttritionText(char code)
 {
     switch (code) {
-    case 'N': return "No Steps Lost to Attrition.";
-    case '1': return "1 Step Lost to Attrition.";
-    case '2': return "2 Steps Lost to Attrition.";
-    case '4': return "4 Steps Lost to Attrition.";
-    default: return "All Steps Lost to Attrition.";
+    case 'N':
+        return "No Steps Lost to Attrition.";
+    case '1':
+        return "1 Step Lost to Attrition.";
+    case '2':
+        return "2 Steps Lost to Attrition.";
+    case '4':
+        return "4 Steps Lost to Attrition.";
+    default:
+        return "All Steps Lost to Attrition.";
     }
 }
 
@@ -269,19 +274,19 @@ TEST(AirDrop, EveryTypeSumAndNationalBox)
 
 TEST(AirDrop, EdgeRolls)
 {
-    {   // a 2 with both boxes: modified 0
+    { // a 2 with both boxes: modified 0
         ScriptedDice dice({1, 1});
         const LoggedRoll result = RollAirDrop(0, true, true, dice.fn());
         EXPECT_EQ(result.text, "Paradrop Failed");
         EXPECT_EQ(result.roll, 0);
     }
-    {   // Glider, Friendly Clear: any 4 or more
+    { // Glider, Friendly Clear: any 4 or more
         ScriptedDice three({1, 2});
         EXPECT_EQ(RollAirDrop(4, false, false, three.fn()).text, "Glider Failed");
         ScriptedDice four({1, 3});
         EXPECT_EQ(RollAirDrop(4, false, false, four.fn()).text, "Glider Success");
     }
-    {   // Paradrop, Enemy Closed with both boxes needs a 9
+    { // Paradrop, Enemy Closed with both boxes needs a 9
         ScriptedDice eight({2, 6});
         EXPECT_EQ(RollAirDrop(3, true, true, eight.fn()).text, "Paradrop Failed");
         ScriptedDice nine({3, 6});

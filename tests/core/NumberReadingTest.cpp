@@ -1,6 +1,6 @@
+#include "NumberReading.h"
 #include "ActionError.h"
 #include "FloatOps.h"
-#include "NumberReading.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,9 @@ TEST(ReadInteger, AcceptsSignedDecimalsInRange)
 
 TEST(ReadInteger, RejectsWithTheTextAsTyped)
 {
-    const char* cases[] = {"", " ", "-", "+", "12a", "1.5", "1e3", "0x10", "2147483648", "-2147483649",
-                           "99999999999999999999", "1 2", "--1", "%s%n"};
+    const char* cases[] = {
+        "",    " ",   "-",   "+", "12a", "1.5", "1e3", "0x10", "2147483648", "-2147483649", "99999999999999999999",
+        "1 2", "--1", "%s%n"};
     for (const char* text : cases)
         EXPECT_EQ(errorOf([&] { ReadInteger(text); }), std::string("'") + text + "' is not a valid integer value")
             << text;

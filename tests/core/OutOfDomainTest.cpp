@@ -48,7 +48,7 @@ TEST(OutOfDomain, EveryTableReaderThrowsInternalError)
     const struct {
         std::function<void()> call;
         const char* message;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {[] { CombatResultAt(0, 1); }, "CombatResultAt: row 0 is outside 1..15"},
         {[] { CombatResultAt(16, 1); }, "CombatResultAt: row 16 is outside 1..15"},

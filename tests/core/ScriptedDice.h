@@ -28,8 +28,8 @@ public:
             int sum = 0;
             for (int i = 0; i < count; ++i) {
                 if (next_ >= faces_.size()) {
-                    const std::string message =
-                        "more dice rolled than scripted: all " + std::to_string(faces_.size()) + " are used";
+                    const std::string message = "more dice rolled than scripted: all " + std::to_string(faces_.size())
+                                                + " are used";
                     ADD_FAILURE() << message;
                     throw DiceScriptEnded(message);
                 }

@@ -1,5 +1,5 @@
-#include "ScriptedDice.h"
 #include "TurnRolls.h"
+#include "ScriptedDice.h"
 
 #include <gtest/gtest-spi.h>
 

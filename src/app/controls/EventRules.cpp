@@ -206,7 +206,7 @@ bool EventRules::handleKey(QObject* watched, QEvent* event)
     }
     if (QPushButton* button = defaultButtons_.value(tabs_->currentWidget()); button && button->isEnabled())
         button->click(); // clicked() runs its guarded action
-    return true; // without a default button Enter does nothing
+    return true;         // without a default button Enter does nothing
 }
 
 } // namespace talvex::app

@@ -6,10 +6,22 @@
 
 namespace talvex::app {
 
-QColor clBtnFace() { return QApplication::palette().color(QPalette::Button); }
-QColor clInfoBk() { return QApplication::palette().color(QPalette::ToolTipBase); }
-QColor clScrollBar() { return QApplication::palette().color(QPalette::Midlight); }
-QColor clWindowText() { return QApplication::palette().color(QPalette::WindowText); }
+QColor clBtnFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+QColor clInfoBk()
+{
+    return QApplication::palette().color(QPalette::ToolTipBase);
+}
+QColor clScrollBar()
+{
+    return QApplication::palette().color(QPalette::Midlight);
+}
+QColor clWindowText()
+{
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
 void PaintBackground(QWidget* field, const QColor& colour)
 {

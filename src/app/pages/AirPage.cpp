@@ -47,8 +47,8 @@ AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
     QWidget* const airToAirPanel = ui->Panel13;
     QLabel* const flakTitle = ui->Panel12; // carries the flak total too
     QWidget* const flakPanel = ui->Panel11;
-    for (QWidget* panel : {static_cast<QWidget*>(airToAirTitle), airToAirPanel, static_cast<QWidget*>(flakTitle),
-                           flakPanel})
+    for (QWidget* panel :
+         {static_cast<QWidget*>(airToAirTitle), airToAirPanel, static_cast<QWidget*>(flakTitle), flakPanel})
         PaintBackground(panel, clInfoBk());
     airToAirTitle->setFont(UiFont(11, true));
     flakTitle->setFont(UiFont(11, true));
@@ -65,7 +65,7 @@ AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
     ui->lbFlakResult->setFont(UiFont(13));
     ui->lbFlakResult->setUniformItemSizes(true);
     ui->lbFlakResult->resize(ui->lbFlakResult->width(),
-                              kFlakRows * kFlakRowHeight + 2 * ui->lbFlakResult->frameWidth());
+                             kFlakRows * kFlakRowHeight + 2 * ui->lbFlakResult->frameWidth());
     ui->cbFlakAB->setCurrentIndex(-1); // no selection until the reset picks "None"
 
     ui->UpDown6->associate(ui->tAttAtA, -2, 15, &rules);
@@ -156,7 +156,7 @@ void AirPage::cbEscortClick()
 {
     UpdateFlak();
     ui->lblCAP->setText(ui->cbEscort->isChecked() ? QStringLiteral("# CAP AtA >= Escort AtA")
-                                                    : QStringLiteral("# CAP Units"));
+                                                  : QStringLiteral("# CAP Units"));
 }
 
 void AirPage::bResetFlakClick()

@@ -5,8 +5,8 @@
 #include "DesignerForm.h"
 #include "DiceService.h"
 #include "EventRules.h"
-#include "Fonts.h"
 #include "FloatOps.h"
+#include "Fonts.h"
 #include "GroundCombat.h"
 #include "NumberFields.h"
 #include "SystemColors.h"
@@ -83,21 +83,19 @@ void GroundPage::bResolveCombatClick()
     PaintBackground(ui->tSurpriseResult, clScrollBar());
     ui->tSurpriseResult->setText(QStringLiteral("none"));
     ui->tSurpriseDR->setText(ui->tSurpriseDR->text() + QLatin1Char('/')
-                                 + QString::number(qint64{surprise.modifiedRoll}));
+                             + QString::number(qint64{surprise.modifiedRoll}));
     if (surprise.side != SurpriseSide::None) {
-        PaintBackground(ui->tSurpriseResult,
-                        surprise.side == SurpriseSide::Attacker ? kResultGreen : kResultRed);
+        PaintBackground(ui->tSurpriseResult, surprise.side == SurpriseSide::Attacker ? kResultGreen : kResultRed);
         ui->tSurpriseResult->setText(Text(SurpriseText(surprise.side, surprise.shiftRoll)));
     }
 
     const CombatRoll combat = RollCombat(dice_.roller(), ratings);
     ui->tCombatDR->setText(QString::number(combat.roll));
-    ui->tCombatDR->setText(ui->tCombatDR->text() + QLatin1Char('/')
-                               + QString::number(qint64{combat.modifiedRoll}));
+    ui->tCombatDR->setText(ui->tCombatDR->text() + QLatin1Char('/') + QString::number(qint64{combat.modifiedRoll}));
 
     // Rounding the odds can fail here, with the rolls above already shown.
-    const CombatOutcome outcome = LookUpGroundCombat(
-        ratio, ui->cbTerrain->currentIndex(), surprise.columnShift, combat.row);
+    const CombatOutcome outcome = LookUpGroundCombat(ratio, ui->cbTerrain->currentIndex(), surprise.columnShift,
+                                                     combat.row);
     ui->tCombatOdds->setText(Text(OddsText(outcome.odds)));
     ui->tColumn->setText(Text(ColumnText(outcome.rawColumn, outcome.finalColumn)));
 
