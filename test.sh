@@ -21,6 +21,7 @@ timed() {
 }
 
 talvex_install_missing "${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}"
+timed "format check" scripts/check-format.sh
 timed "build (dev)" talvex_build_preset dev
 timed "tests (dev)" ctest --preset dev "$@"
 
