@@ -6,6 +6,7 @@
 TALVEX_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, Qt Test, uic and moc
+  qt6-base-private-dev                        # the platform accessibility switch of the accessibility test
   qt6-qpa-plugins                             # the xcb and offscreen platforms
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   fonts-liberation2                           # a plain sans-serif face with the classic metrics

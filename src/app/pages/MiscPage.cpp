@@ -4,6 +4,7 @@
 
 #include "ui_MiscPage.h"
 
+#include "AccessibleNames.h"
 #include "DesignerForm.h"
 #include "DiceService.h"
 #include "EventRules.h"
@@ -31,11 +32,14 @@ MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
     QLabel* const airDropCaption = ui->Label36;
     for (QLabel* title : sectionTitles) {
         title->setFont(UiFont(11, true));
-        PaintBackground(title, clInfoBk());
+        PaintDesktop(title, DesktopColours::Panel);
     }
     for (QFrame* panel : sectionPanels)
-        PaintBackground(panel, clInfoBk());
+        PaintDesktop(panel, DesktopColours::Panel);
     airDropCaption->setFont(UiFont(11, true));
+
+    LinkCaption(airDropCaption, ui->cbAirDropType);
+    ui->tMiscResult->setAccessibleName(QStringLiteral("Misc. log"));
 
     // The list starts without a selection; start-up picks the first type.
     ui->cbAirDropType->setCurrentIndex(-1);
