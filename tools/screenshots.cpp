@@ -69,8 +69,7 @@ int main(int argc, char* argv[])
     // A ground combat, a barrage, an air-to-air combat, a flak resolution,
     // the turn rolls and a few Misc. rolls: result fields, logs and counts.
     for (const char* button : {"bResolveCombat", "bResolveBarrage", "bResolveAtA", "bFlak", "bInitiative",
-                               "bRoll11to66", "bReinforcements", "bBlowDump", "Button3", "bAirDrop",
-                               "bActAirUnit"})
+                               "bRoll11to66", "bReinforcements", "bBlowDump", "Button3", "bAirDrop", "bActAirUnit"})
         Click(window, button);
     SaveEveryTab(window, dir + QStringLiteral("/used"));
     return 0;

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
-#include <QtTest>
 #include <QtTest/qtestaccessible.h>
+#include <QtTest>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -142,27 +142,48 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         // The ambiguous captions name the side; lists and logs say what they hold.
-        QTest::newRow("attacker factors") << "tAttCF" << "Attacker Combat Factors";
-        QTest::newRow("defender factors") << "tDefCF" << "Defender Combat Factors";
-        QTest::newRow("attacker rating") << "tAttAR" << "Attacker Action Rating";
-        QTest::newRow("defender rating") << "tDefAR" << "Defender Action Rating";
-        QTest::newRow("ground terrain") << "cbTerrain" << "Terrain";
-        QTest::newRow("hedgehog level") << "tDefHog" << "Hedge Hog";
-        QTest::newRow("barrage attacker") << "cbAttType" << "Attacker";
-        QTest::newRow("barrage points") << "tBarragePoints" << "Barrage Points";
-        QTest::newRow("ampersand caption") << "cbDefSupplyPoints" << "Supply & Transport Points";
-        QTest::newRow("facility") << "cbFacility" << "SpecificTarget";
-        QTest::newRow("column list") << "lbColumns" << "Barrage Table";
-        QTest::newRow("attacker AtA") << "tAttAtA" << "Attacker AtA";
-        QTest::newRow("planes") << "tQtyPlanes" << "Qty of Planes";
-        QTest::newRow("air base") << "cbFlakAB" << "Air Base";
-        QTest::newRow("patrol units") << "tQtyCAP" << "# CAP Units";
-        QTest::newRow("flak planes") << "lbFlakResult" << "Planes (Top to Bottom)";
-        QTest::newRow("air drop") << "cbAirDropType" << "Air Drop";
-        QTest::newRow("turn log") << "tTurnResult" << "Turn log";
-        QTest::newRow("misc log") << "tMiscResult" << "Misc. log";
-        QTest::newRow("dice counts") << "memoDiceStats" << "Dice Rolls";
-        QTest::newRow("flak total") << "lblFlakPoints" << "Flak Points";
+        QTest::newRow("attacker factors") << "tAttCF"
+                                          << "Attacker Combat Factors";
+        QTest::newRow("defender factors") << "tDefCF"
+                                          << "Defender Combat Factors";
+        QTest::newRow("attacker rating") << "tAttAR"
+                                         << "Attacker Action Rating";
+        QTest::newRow("defender rating") << "tDefAR"
+                                         << "Defender Action Rating";
+        QTest::newRow("ground terrain") << "cbTerrain"
+                                        << "Terrain";
+        QTest::newRow("hedgehog level") << "tDefHog"
+                                        << "Hedge Hog";
+        QTest::newRow("barrage attacker") << "cbAttType"
+                                          << "Attacker";
+        QTest::newRow("barrage points") << "tBarragePoints"
+                                        << "Barrage Points";
+        QTest::newRow("ampersand caption") << "cbDefSupplyPoints"
+                                           << "Supply & Transport Points";
+        QTest::newRow("facility") << "cbFacility"
+                                  << "SpecificTarget";
+        QTest::newRow("column list") << "lbColumns"
+                                     << "Barrage Table";
+        QTest::newRow("attacker AtA") << "tAttAtA"
+                                      << "Attacker AtA";
+        QTest::newRow("planes") << "tQtyPlanes"
+                                << "Qty of Planes";
+        QTest::newRow("air base") << "cbFlakAB"
+                                  << "Air Base";
+        QTest::newRow("patrol units") << "tQtyCAP"
+                                      << "# CAP Units";
+        QTest::newRow("flak planes") << "lbFlakResult"
+                                     << "Planes (Top to Bottom)";
+        QTest::newRow("air drop") << "cbAirDropType"
+                                  << "Air Drop";
+        QTest::newRow("turn log") << "tTurnResult"
+                                  << "Turn log";
+        QTest::newRow("misc log") << "tMiscResult"
+                                  << "Misc. log";
+        QTest::newRow("dice counts") << "memoDiceStats"
+                                     << "Dice Rolls";
+        QTest::newRow("flak total") << "lblFlakPoints"
+                                    << "Flak Points";
     }
     void controlsAreNamedByTheirCaptions()
     {
@@ -182,9 +203,12 @@ private slots:
     {
         QTest::addColumn<QString>("spinner");
         QTest::addColumn<QString>("field");
-        QTest::newRow("ground") << "udAttAR" << "Attacker Action Rating";
-        QTest::newRow("air") << "UpDown5" << "Defender AtA";
-        QTest::newRow("flak") << "UpDown3" << "Ship Flak Points";
+        QTest::newRow("ground") << "udAttAR"
+                                << "Attacker Action Rating";
+        QTest::newRow("air") << "UpDown5"
+                             << "Defender AtA";
+        QTest::newRow("flak") << "UpDown3"
+                              << "Ship Flak Points";
     }
     void spinnerArrowsNameTheFieldTheyStep()
     {
@@ -266,8 +290,8 @@ private slots:
             chain << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(chain, (QStringList{"cbTurnShowDice", "bTurnClearResults", "bInitiative", "bRoll11to66",
-                                     "bReinforcements"}));
+        QCOMPARE(chain,
+                 (QStringList{"cbTurnShowDice", "bTurnClearResults", "bInitiative", "bRoll11to66", "bReinforcements"}));
     }
 
     void closesWithTheStandardCloseKeys_data()

@@ -25,9 +25,8 @@ namespace {
 // WCAG 2 relative luminance and contrast ratio.
 double Luminance(const QColor& colour)
 {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
+    const auto channel
+        = [](double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
 }
 
@@ -113,8 +112,8 @@ private:
     {
         w->SeedDice(1);
         const std::pair<const char*, const char*> actions[] = {
-            {"Ground", "bResolveCombat"}, {"Barrage", "bResolveBarrage"}, {"Air", "bResolveAtA"},
-            {"Air", "bFlak"},             {"Misc.", "bBlowDump"},         {"Turn", "bInitiative"},
+            {"Ground", "bResolveCombat"}, {"Barrage", "bResolveBarrage"}, {"Air", "bResolveAtA"}, {"Air", "bFlak"},
+            {"Misc.", "bBlowDump"},       {"Turn", "bInitiative"},
         };
         for (const auto& [tab, button] : actions) {
             ShowTab(w.get(), QString::fromLatin1(tab));

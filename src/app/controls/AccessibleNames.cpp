@@ -63,10 +63,7 @@ void ForgetAccessibleInterface(QObject* object)
         QAccessible::deleteAccessibleInterface(id);
 }
 
-QString CaptionName(const QLabel* caption)
-{
-    return stripCaption(caption->text());
-}
+QString CaptionName(const QLabel* caption) { return stripCaption(caption->text()); }
 
 void LinkCaption(QLabel* caption, QWidget* control)
 {

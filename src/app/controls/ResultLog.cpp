@@ -39,8 +39,9 @@ void AppendLogLine(QPlainTextEdit* log, const QString& line)
     log->ensureCursorVisible();
 }
 
-ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, EventRules& rules)
-    : memo_(memo), showDice_(showDice)
+ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, EventRules& rules) :
+    memo_(memo),
+    showDice_(showDice)
 {
     SetUpResultLog(memo);
     memo->setFont(UiFont(13));
@@ -55,14 +56,8 @@ void ResultLog::append(const QString& text, int dr)
     AppendLogLine(memo_, line);
 }
 
-void ResultLog::append(const QString& text)
-{
-    AppendLogLine(memo_, QStringLiteral("> ") + text);
-}
+void ResultLog::append(const QString& text) { AppendLogLine(memo_, QStringLiteral("> ") + text); }
 
-bool ResultLog::showsDice() const
-{
-    return showDice_->isChecked();
-}
+bool ResultLog::showsDice() const { return showDice_->isChecked(); }
 
 } // namespace talvex::app

@@ -52,7 +52,8 @@ void apply(QWidget* widget, DesktopColours kind)
         }
         break;
     case DesktopColours::ReadOnlyMemo:
-        palette.setColor(QPalette::Disabled, QPalette::Text, QApplication::palette().color(QPalette::Active, QPalette::Text));
+        palette.setColor(QPalette::Disabled, QPalette::Text,
+                         QApplication::palette().color(QPalette::Active, QPalette::Text));
         palette.setColor(QPalette::Disabled, QPalette::Base, desktop(QPalette::Button));
         break;
     case DesktopColours::PanelBackground:

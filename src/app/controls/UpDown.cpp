@@ -25,8 +25,10 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow)
 
 } // namespace
 
-UpDown::UpDown(QWidget* parent)
-    : QWidget(parent), up_(makeArrow(this, Qt::UpArrow)), down_(makeArrow(this, Qt::DownArrow))
+UpDown::UpDown(QWidget* parent) :
+    QWidget(parent),
+    up_(makeArrow(this, Qt::UpArrow)),
+    down_(makeArrow(this, Qt::DownArrow))
 {
     connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });

@@ -30,10 +30,7 @@ namespace {
 constexpr int kFlakRowHeight = 16;
 constexpr int kFlakRows = 5;
 
-QString fromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 void SetTextColour(QWidget* widget, const QColor& colour)
 {
@@ -44,15 +41,18 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
-    : QWidget(parent), ui(SetUpForm<Ui::AirPage>(this)), dice_(dice), rules_(rules)
+AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent) :
+    QWidget(parent),
+    ui(SetUpForm<Ui::AirPage>(this)),
+    dice_(dice),
+    rules_(rules)
 {
     QLabel* const airToAirTitle = ui->Panel6;
     QWidget* const airToAirPanel = ui->Panel13;
     QLabel* const flakTitle = ui->Panel12; // carries the flak total too
     QWidget* const flakPanel = ui->Panel11;
-    for (QWidget* panel : {static_cast<QWidget*>(airToAirTitle), airToAirPanel, static_cast<QWidget*>(flakTitle),
-                           flakPanel})
+    for (QWidget* panel :
+         {static_cast<QWidget*>(airToAirTitle), airToAirPanel, static_cast<QWidget*>(flakTitle), flakPanel})
         PaintDesktop(panel, DesktopColours::Panel);
     airToAirTitle->setFont(UiFont(11, true));
     flakTitle->setFont(UiFont(11, true));
@@ -68,11 +68,11 @@ AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
     ui->lbFlakResult->setFont(UiFont(13));
     ui->lbFlakResult->setUniformItemSizes(true);
     ui->lbFlakResult->resize(ui->lbFlakResult->width(),
-                              kFlakRows * kFlakRowHeight + 2 * ui->lbFlakResult->frameWidth());
+                             kFlakRows * kFlakRowHeight + 2 * ui->lbFlakResult->frameWidth());
     ui->cbFlakAB->setCurrentIndex(-1); // no selection until the reset picks "None"
 
     const std::pair<QLabel*, QWidget*> captions[] = {
-        {ui->Label24, ui->tAttAtA}, {ui->Label32, ui->tDefAtA}, {ui->Label29, ui->tQtyPlanes},
+        {ui->Label24, ui->tAttAtA},  {ui->Label32, ui->tDefAtA}, {ui->Label29, ui->tQtyPlanes},
         {ui->Label28, ui->cbFlakAB}, {ui->Label30, ui->tQtyHqs}, {ui->Label31, ui->tShipFlak},
         {ui->lblCAP, ui->tQtyCAP},
     };
@@ -173,7 +173,7 @@ void AirPage::cbEscortClick()
 {
     UpdateFlak();
     ui->lblCAP->setText(ui->cbEscort->isChecked() ? QStringLiteral("# CAP AtA >= Escort AtA")
-                                                    : QStringLiteral("# CAP Units"));
+                                                  : QStringLiteral("# CAP Units"));
 }
 
 void AirPage::bResetFlakClick()

@@ -8,9 +8,9 @@
 
 #include "ui_BarragePage.h"
 
+#include "AccessibleNames.h"
 #include "BarrageResolver.h"
 #include "BarrageTables.h"
-#include "AccessibleNames.h"
 #include "DesignerForm.h"
 #include "DiceService.h"
 #include "EventRules.h"
@@ -45,8 +45,11 @@ void ShowOutcome(Ui::BarragePage& page, const BarrageOutcome& outcome)
 
 } // namespace
 
-BarragePage::BarragePage(DiceService& dice, EventRules& rules, QWidget* parent)
-    : QWidget(parent), ui(SetUpForm<Ui::BarragePage>(this)), dice_(dice), rules_(rules)
+BarragePage::BarragePage(DiceService& dice, EventRules& rules, QWidget* parent) :
+    QWidget(parent),
+    ui(SetUpForm<Ui::BarragePage>(this)),
+    dice_(dice),
+    rules_(rules)
 {
     QWidget* const attackerPanel = ui->Panel40; // attacker, target and points
     QWidget* const targetPanel = ui->Panel41;   // the shown target's modifiers
@@ -57,9 +60,10 @@ BarragePage::BarragePage(DiceService& dice, EventRules& rules, QWidget* parent)
     ui->Label41->setFont(bold); // "Target"
     tableTitle->setFont(bold);
 
-    for (QWidget* panel : {attackerPanel, targetPanel, static_cast<QWidget*>(ui->pnlUnitBarrage),
-                           static_cast<QWidget*>(ui->pnlShipBarrage), static_cast<QWidget*>(ui->pnlSupplyBarrage),
-                           static_cast<QWidget*>(ui->pnlInstallationBarrage), static_cast<QWidget*>(tableTitle), resultPanel})
+    for (QWidget* panel :
+         {attackerPanel, targetPanel, static_cast<QWidget*>(ui->pnlUnitBarrage),
+          static_cast<QWidget*>(ui->pnlShipBarrage), static_cast<QWidget*>(ui->pnlSupplyBarrage),
+          static_cast<QWidget*>(ui->pnlInstallationBarrage), static_cast<QWidget*>(tableTitle), resultPanel})
         PaintDesktop(panel, DesktopColours::Panel);
     PaintDesktop(ui->lbColumns, DesktopColours::PanelList);
     ui->lbColumns->setFont(MonoFont(13));
@@ -71,15 +75,15 @@ BarragePage::BarragePage(DiceService& dice, EventRules& rules, QWidget* parent)
     ui->tUBDefenderResult->setPalette(resultPalette);
 
     const std::pair<QLabel*, QWidget*> captions[] = {
-        {ui->Label40, ui->cbAttType},         {ui->Label41, ui->cbDefType},    {ui->Label42, ui->tBarragePoints},
-        {ui->Label43, ui->cbDefRE},           {ui->Label44, ui->cbDefTerrain}, {ui->Label45, ui->cbDefHog},
+        {ui->Label40, ui->cbAttType},         {ui->Label41, ui->cbDefType},       {ui->Label42, ui->tBarragePoints},
+        {ui->Label43, ui->cbDefRE},           {ui->Label44, ui->cbDefTerrain},    {ui->Label45, ui->cbDefHog},
         {ui->Label46, ui->cbDefSupplyPoints}, {ui->Label47, ui->cbSupplyTerrain}, {ui->Label48, ui->cbFacility},
     };
     for (const auto& [caption, control] : captions)
         LinkCaption(caption, control);
     ui->lbColumns->setAccessibleName(CaptionName(tableTitle));
-    const std::pair<QLabel*, QLabel*> results[] = {
-        {ui->tUBDefenderResult, ui->Label49}, {ui->tUBColumn, ui->Label50}, {ui->tBarrageDR, ui->Label51}};
+    const std::pair<QLabel*, QLabel*> results[]
+        = {{ui->tUBDefenderResult, ui->Label49}, {ui->tUBColumn, ui->Label50}, {ui->tBarrageDR, ui->Label51}};
     for (const auto& [field, caption] : results)
         MarkResultField(field, CaptionName(caption));
 

@@ -6,8 +6,8 @@
 #include "DesignerForm.h"
 #include "DiceService.h"
 #include "EventRules.h"
-#include "Fonts.h"
 #include "FloatOps.h"
+#include "Fonts.h"
 #include "GroundCombat.h"
 #include "NumberFields.h"
 #include "ResultField.h"
@@ -30,15 +30,15 @@ void UseWhiteText(QWidget* field)
     field->setPalette(palette);
 }
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
-GroundPage::GroundPage(DiceService& dice, EventRules& rules, QWidget* parent)
-    : QWidget(parent), ui(SetUpForm<Ui::GroundPage>(this)), dice_(dice), rules_(rules)
+GroundPage::GroundPage(DiceService& dice, EventRules& rules, QWidget* parent) :
+    QWidget(parent),
+    ui(SetUpForm<Ui::GroundPage>(this)),
+    dice_(dice),
+    rules_(rules)
 {
     QLabel* const attackerTitle = ui->Label1;
     QLabel* const defenderTitle = ui->Label2;
@@ -119,8 +119,8 @@ void GroundPage::bResolveCombatClick()
                QString::number(combat.roll) + QLatin1Char('/') + QString::number(qint64{combat.modifiedRoll}));
 
     // Rounding the odds can fail here, with the rolls above already shown.
-    const CombatOutcome outcome = LookUpGroundCombat(
-        ratio, ui->cbTerrain->currentIndex(), surprise.columnShift, combat.row);
+    const CombatOutcome outcome
+        = LookUpGroundCombat(ratio, ui->cbTerrain->currentIndex(), surprise.columnShift, combat.row);
     ShowResult(ui->tCombatOdds, Text(OddsText(outcome.odds)));
     ShowResult(ui->tColumn, Text(ColumnText(outcome.rawColumn, outcome.finalColumn)));
 

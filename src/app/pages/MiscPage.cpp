@@ -20,11 +20,11 @@
 
 namespace talvex::app {
 
-MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
-    : QWidget(parent),
-      ui(SetUpForm<Ui::MiscPage>(this)),
-      dice_(dice),
-      log_(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, rules)
+MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent) :
+    QWidget(parent),
+    ui(SetUpForm<Ui::MiscPage>(this)),
+    dice_(dice),
+    log_(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, rules)
 {
     // Each section: a title above a panel.
     QLabel* const sectionTitles[] = {ui->Panel8, ui->Panel9, ui->Panel14, ui->Panel16};
@@ -54,8 +54,8 @@ MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
         rules.onClick(button, [this, action] { MiscResult(RollSupply(action, dice_.roller())); });
 
     // One button per action rating, 0 to 4.
-    const std::array<QAbstractButton*, 5> attritionButtons = {ui->Button1, ui->Button2, ui->Button3, ui->Button4,
-                                                              ui->Button5};
+    const std::array<QAbstractButton*, 5> attritionButtons
+        = {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5};
     for (int rating = 0; rating < static_cast<int>(attritionButtons.size()); ++rating)
         rules.onClick(attritionButtons[rating], [this, rating] { CheckAttrition(rating, ui->cb5OOS->isChecked()); });
 
@@ -69,10 +69,7 @@ MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
 
 MiscPage::~MiscPage() = default;
 
-void MiscPage::MiscResult(const LoggedRoll& result)
-{
-    log_.append(QString::fromStdString(result.text), result.roll);
-}
+void MiscPage::MiscResult(const LoggedRoll& result) { log_.append(QString::fromStdString(result.text), result.roll); }
 
 void MiscPage::selectFirstAirDropType()
 {

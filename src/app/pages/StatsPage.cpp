@@ -12,8 +12,10 @@
 
 namespace talvex::app {
 
-StatsPage::StatsPage(const DiceService& dice, QWidget* parent)
-    : QWidget(parent), ui(SetUpForm<Ui::StatsPage>(this)), dice_(dice)
+StatsPage::StatsPage(const DiceService& dice, QWidget* parent) :
+    QWidget(parent),
+    ui(SetUpForm<Ui::StatsPage>(this)),
+    dice_(dice)
 {
     // The counts cannot be focused or edited, but must stay easy to read.
     PaintDesktop(ui->memoDiceStats, DesktopColours::ReadOnlyMemo);

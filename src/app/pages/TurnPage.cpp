@@ -9,11 +9,11 @@
 
 namespace talvex::app {
 
-TurnPage::TurnPage(DiceService& dice, EventRules& rules, QWidget* parent)
-    : QWidget(parent),
-      ui(SetUpForm<Ui::TurnPage>(this)),
-      dice_(dice),
-      log_(ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, rules)
+TurnPage::TurnPage(DiceService& dice, EventRules& rules, QWidget* parent) :
+    QWidget(parent),
+    ui(SetUpForm<Ui::TurnPage>(this)),
+    dice_(dice),
+    log_(ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, rules)
 {
     ui->tTurnResult->setAccessibleName(QStringLiteral("Turn log"));
     rules.onClick(ui->bInitiative, [this] { bInitiativeClick(); });
