@@ -80,8 +80,8 @@ void TfMain::AddCloseShortcuts()
 void TfMain::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // A new desktop palette reaches the window as a change of its own palette.
     switch (event->type()) {
-    case QEvent::ApplicationPaletteChange:
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
         if (!repainting_) {
