@@ -51,7 +51,7 @@ MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent) :
         {ui->bCaptureOther, SupplyAction::CaptureOther},
     };
     for (const auto& [button, action] : supplyButtons)
-        rules.onClick(button, [this, action] { MiscResult(RollSupply(action, dice_.roller())); });
+        rules.onClick(button, [this, action = action] { MiscResult(RollSupply(action, dice_.roller())); });
 
     // One button per action rating, 0 to 4.
     const std::array<QAbstractButton*, 5> attritionButtons
