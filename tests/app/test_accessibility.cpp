@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
-#include <QtTest/qtestaccessible.h>
 #include <QtTest>
 
 #include <private/qguiapplication_p.h>
@@ -73,6 +72,20 @@ const ResultField kResultFields[] = {
     {"lblFlakDR", "Flak Dice", "Air", "bFlak"},
 };
 
+// The value changes a screen reader bridge would have been told of: the
+// object and nothing more, so no event outlives its sender.
+QList<const QObject*>& ValueChanges()
+{
+    static QList<const QObject*> changed;
+    return changed;
+}
+
+void RecordValueChange(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        ValueChanges() << event->object();
+}
+
 bool IsResultField(QWidget* widget)
 {
     for (const ResultField& result : kResultFields)
@@ -90,31 +103,25 @@ private:
     std::unique_ptr<TfMain> w;
     void click(const char* name) { Click(Find<QWidget>(w.get(), name)); }
 
-    // Every announcement of `widget` recorded since the last clearEvents.
-    int announcementsOf(QWidget* widget)
-    {
-        int count = 0;
-        for (const QAccessibleEvent* event : QTestAccessibility::events())
-            if (event->object() == widget && event->type() == QAccessible::ValueChanged)
-                ++count;
-        return count;
-    }
+    // Every announcement of `widget` recorded since the last clear.
+    static qsizetype announcementsOf(const QWidget* widget) { return ValueChanges().count(widget); }
 
 private slots:
     void initTestCase()
     {
         // The offscreen platform has no screen reader bridge: switch its
         // accessibility on and record the events a bridge would get.
-        QTestAccessibility::initialize();
+        QAccessible::installUpdateHandler(RecordValueChange);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QVERIFY(QAccessible::isActive());
     }
     void init()
     {
         w = OpenWindow();
-        QTestAccessibility::clearEvents();
+        ValueChanges().clear();
     }
     void cleanup() { w.reset(); }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
 
     void everyControlAndResultHasANameOfItsOwn()
     {
@@ -254,7 +261,7 @@ private slots:
         w->SeedDice(7);
         ShowTab(w.get(), tab);
         auto* label = Find<QLabel>(w.get(), qPrintable(field));
-        QTestAccessibility::clearEvents();
+        ValueChanges().clear();
         click(qPrintable(writtenBy));
         QVERIFY(!label->text().isEmpty());
         QCOMPARE(NameOf(label), name);
@@ -262,7 +269,7 @@ private slots:
         QVERIFY2(announcementsOf(label) >= 1, "the new result is not announced");
 
         // The same outcome again is a new result and is heard again.
-        QTestAccessibility::clearEvents();
+        ValueChanges().clear();
         click(qPrintable(writtenBy));
         QVERIFY(announcementsOf(label) >= 1);
     }
@@ -271,7 +278,7 @@ private slots:
     {
         ShowTab(w.get(), QStringLiteral("Air"));
         auto* total = Find<QLabel>(w.get(), "lblFlakPoints");
-        QTestAccessibility::clearEvents();
+        ValueChanges().clear();
         TypeInto(Find<QLineEdit>(w.get(), "tShipFlak"), QStringLiteral("3"));
         QCOMPARE(Accessible(total)->text(QAccessible::Value), QString("3 pts"));
         QVERIFY(announcementsOf(total) >= 1);
