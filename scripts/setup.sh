@@ -13,6 +13,7 @@ TALVEX_RUN_PACKAGES=(
 # What the tests add to it (./test.sh).
 TALVEX_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev               # tests and benchmarks
+  qt6-base-private-dev                        # the platform accessibility switch of the accessibility test
   clang libclang-rt-14-dev llvm               # the sanitizer build: clang, its sanitizer and libFuzzer
                                               # runtimes, llvm-symbolizer for readable reports
   clang-format clang-tidy                     # scripts/check-format.sh and scripts/check-tidy.sh

@@ -1,10 +1,14 @@
 // Saves a picture of every tab, as shown after start-up and again after a few
 // actions, so a change to the window's code can be checked pixel by pixel:
 //
-//   talvex_screenshots <dir>   writes <dir>/start/<Tab>.png and <dir>/used/<Tab>.png
+//   talvex_screenshots [--dark] <dir>   writes <dir>/start/<Tab>.png and <dir>/used/<Tab>.png
+//
+// --dark starts the window on a typical dark desktop palette. QT_SCALE_FACTOR=2
+// gives the pictures at twice the size.
 //
 // It reaches the window only through its constructor, SeedDice and the
 // controls' objectNames, so it builds against any version of the window.
+#include "DarkPalette.h"
 #include "MainForm.h"
 
 #include <QApplication>
@@ -45,13 +49,16 @@ void Click(TfMain& window, const char* name)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <dir>\n", argv[0]);
+    const bool dark = argc == 3 && QByteArray(argv[1]) == "--dark";
+    if (argc != 2 && !dark) {
+        std::fprintf(stderr, "usage: %s [--dark] <dir>\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (dark)
+        QApplication::setPalette(TypicalDarkPalette());
+    const QString dir = QString::fromLocal8Bit(argv[argc - 1]);
 
     TfMain window;
     window.show();

@@ -2,6 +2,7 @@
 
 #include "ui_MainForm.h"
 
+#include "AccessibleNames.h"
 #include "AirPage.h"
 #include "BarragePage.h"
 #include "EventRules.h"
@@ -13,13 +14,16 @@
 #include "TurnPage.h"
 
 #include <QIcon>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 
 using namespace talvex::app;
 
 TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainForm>())
 {
+    InstallAccessibleInterfaces();
     setFont(UiFont(11));
     ui->setupUi(this);
 
@@ -28,7 +32,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(359, 467);
     setWindowIcon(QIcon(QStringLiteral(":/icons/talvex-aide.png")));
-    PaintBackground(this, clBtnFace());
+    PaintDesktop(this, DesktopColours::Face);
     QLabel* const banner = ui->Label26;
     banner->setFont(UiFont(19, true));
 
@@ -43,6 +47,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     tabs->addTab(misc_ = new MiscPage(dice_, *rules_, tabs), QStringLiteral("Misc."));
     tabs->addTab(new StatsPage(dice_, tabs), QStringLiteral("Stats"));
 
+    AddCloseShortcuts();
     FormCreate();
 }
 
@@ -58,6 +63,36 @@ void TfMain::FormCreate()
         misc_->selectFirstAirDropType();
     });
     ui->Charts->setCurrentIndex(0);
+}
+
+void TfMain::AddCloseShortcuts()
+{
+    // The keys desktop programs close with: Ctrl+Q and the platform's own.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(QKeySequence::Close)}) {
+        if (keys.isEmpty())
+            continue;
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
+void TfMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A new desktop palette reaches the window as a change of its own palette.
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        if (!repainting_) {
+            repainting_ = true;
+            ReapplyDesktopColours(this);
+            repainting_ = false;
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void TfMain::showEvent(QShowEvent* event)

@@ -51,9 +51,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A new desktop palette or style paints the window's desktop colours again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
+    void AddCloseShortcuts();
 
     std::unique_ptr<Ui::MainForm> ui;
     talvex::app::DiceService dice_;
@@ -64,4 +67,5 @@ private:
     talvex::app::AirPage* air_ = nullptr;
     talvex::app::MiscPage* misc_ = nullptr;
     bool shownOnce_ = false;
+    bool repainting_ = false; // painting sends palette changes of its own
 };

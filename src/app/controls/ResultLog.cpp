@@ -5,7 +5,6 @@
 #include "SystemColors.h"
 
 #include <QCheckBox>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,10 +21,7 @@ void SetUpResultLog(QPlainTextEdit* log)
     log->setUndoRedoEnabled(false);
     log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The newest line's highlight must show while another control has the focus.
-    QPalette palette = log->palette();
-    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    log->setPalette(palette);
+    PaintDesktop(log, DesktopColours::Log);
 }
 
 void AppendLogLine(QPlainTextEdit* log, const QString& line)
@@ -48,10 +44,6 @@ ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton*
 {
     SetUpResultLog(memo);
     memo->setFont(UiFont(13));
-    PaintBackground(memo->viewport(), clInfoBk());
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, clInfoBk());
-    memo->setPalette(palette);
     rules.onClick(clear, [memo] { memo->clear(); });
 }
 

@@ -15,7 +15,30 @@ QColor clWindowText();
 inline const QColor kResultGreen(0, 128, 0);
 inline const QColor kResultRed(255, 0, 0);
 
-// Paints a result field's background (its text colour is left as designed).
-void PaintBackground(QWidget* field, const QColor& colour);
+// How a widget wears the desktop's colours. A background always comes with
+// the text colour the desktop pairs with it, unless the text colour is fixed
+// by the widget itself (the "...Background" kinds).
+enum class DesktopColours {
+    Face,                // the window and plain headers: button face, button text
+    Panel,               // panels and headers on the tooltip colour, tooltip text
+    PanelList,           // a list or memo on the tooltip colour, tooltip text
+    Log,                 // a PanelList whose selection stays shown while unfocused
+    ReadOnlyMemo,        // a disabled memo meant to be read: the active text on the face
+    PanelBackground,     // only the tooltip colour behind a text of fixed colour
+    ScrollBarBackground, // only the scroll-bar grey behind a text of fixed colour
+    ButtonGlyph,         // a button's arrow drawn in the window-text colour: button text, even on a panel
+};
+
+// Paints `widget` with desktop colours; they follow the palette through
+// ReapplyDesktopColours.
+void PaintDesktop(QWidget* widget, DesktopColours kind);
+
+// Paints a fixed background (and, given a valid colour, a fixed text colour)
+// that no palette change touches.
+void PaintFixed(QWidget* widget, const QColor& background, const QColor& text = QColor());
+
+// Paints `root` and every widget inside it again from the running palette;
+// the window calls it when the desktop's palette or style changes.
+void ReapplyDesktopColours(QWidget* root);
 
 } // namespace talvex::app

@@ -1,6 +1,8 @@
 #include "UpDown.h"
 
+#include "AccessibleNames.h"
 #include "EventRules.h"
+#include "SystemColors.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +21,7 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow)
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     button->setIconSize(QSize(7, 7));
+    PaintDesktop(button, DesktopColours::ButtonGlyph);
     return button;
 }
 
@@ -41,6 +44,13 @@ void UpDown::associate(QLineEdit* edit, int min, int max, EventRules* rules)
     const int typed = edit->text().toInt(&ok);
     position_ = std::clamp(ok ? typed : min, min, max);
     edit->installEventFilter(this); // Up and Down keys in the edit step too
+    // The arrows are named after the field they step, so the field must be
+    // named before it is associated.
+    const QString field = AccessibleNameOf(edit);
+    up_->setAccessibleName(QStringLiteral("Increase ") + field);
+    down_->setAccessibleName(QStringLiteral("Decrease ") + field);
+    for (QToolButton* arrow : {up_, down_})
+        arrow->setAccessibleDescription(toolTip());
 }
 
 void UpDown::stepBy(int delta)

@@ -19,6 +19,7 @@ class UpDown : public QWidget {
 public:
     explicit UpDown(QWidget* parent = nullptr);
 
+    // Attaches the spinner to a named edit (see AccessibleNames.h).
     void associate(QLineEdit* edit, int min, int max, EventRules* rules);
     int minimum() const { return min_; }
     int maximum() const { return max_; }

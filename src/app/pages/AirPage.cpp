@@ -8,6 +8,7 @@
 
 #include "ui_AirPage.h"
 
+#include "AccessibleNames.h"
 #include "AirCombat.h"
 #include "DesignerForm.h"
 #include "DiceService.h"
@@ -15,9 +16,12 @@
 #include "Flak.h"
 #include "Fonts.h"
 #include "NumberFields.h"
+#include "ResultField.h"
 #include "SystemColors.h"
 
 #include <QListWidgetItem>
+
+#include <utility>
 
 namespace talvex::app {
 
@@ -49,13 +53,12 @@ AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
     QWidget* const flakPanel = ui->Panel11;
     for (QWidget* panel :
          {static_cast<QWidget*>(airToAirTitle), airToAirPanel, static_cast<QWidget*>(flakTitle), flakPanel})
-        PaintBackground(panel, clInfoBk());
+        PaintDesktop(panel, DesktopColours::Panel);
     airToAirTitle->setFont(UiFont(11, true));
     flakTitle->setFont(UiFont(11, true));
 
     // The result is never coloured: black on white, whatever it says.
-    PaintBackground(ui->tAtAResult, Qt::white);
-    SetTextColour(ui->tAtAResult, clWindowText());
+    PaintFixed(ui->tAtAResult, Qt::white, Qt::black);
     ui->tAtAResult->setFont(UiFont(13));
 
     ui->lblFlakPoints->setFont(UiFont(13, true));
@@ -67,6 +70,20 @@ AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
     ui->lbFlakResult->resize(ui->lbFlakResult->width(),
                              kFlakRows * kFlakRowHeight + 2 * ui->lbFlakResult->frameWidth());
     ui->cbFlakAB->setCurrentIndex(-1); // no selection until the reset picks "None"
+
+    const std::pair<QLabel*, QWidget*> captions[] = {
+        {ui->Label24, ui->tAttAtA},  {ui->Label32, ui->tDefAtA}, {ui->Label29, ui->tQtyPlanes},
+        {ui->Label28, ui->cbFlakAB}, {ui->Label30, ui->tQtyHqs}, {ui->Label31, ui->tShipFlak},
+        {ui->lblCAP, ui->tQtyCAP},
+    };
+    for (const auto& [caption, control] : captions)
+        LinkCaption(caption, control);
+    ui->lbFlakResult->setAccessibleName(CaptionName(ui->Label27));
+    // These results have no caption of their own: the section names them.
+    MarkResultField(ui->tAtADR, QStringLiteral("Air to Air Dice"));
+    MarkResultField(ui->tAtAResult, QStringLiteral("Air to Air Result"));
+    MarkResultField(ui->lblFlakDR, QStringLiteral("Flak Dice"));
+    MarkResultField(ui->lblFlakPoints, QStringLiteral("Flak Points"));
 
     ui->UpDown6->associate(ui->tAttAtA, -2, 15, &rules);
     ui->UpDown5->associate(ui->tDefAtA, -2, 15, &rules);
@@ -108,8 +125,8 @@ void AirPage::bResolveAtAClick()
     const std::int64_t attacker = ReadIntegerField(ui->tAttAtA->text());
     const std::int64_t defender = ReadIntegerField(ui->tDefAtA->text());
     const AtAResult result = ResolveAtA(dice, attacker, defender);
-    ui->tAtADR->setText(fromStd(AtADiceText(result)));
-    ui->tAtAResult->setText(fromStd(AtAResultText(result)));
+    ShowResult(ui->tAtADR, fromStd(AtADiceText(result)));
+    ShowResult(ui->tAtAResult, fromStd(AtAResultText(result)));
 }
 
 // ---- Flak total ------------------------------------------------------------
@@ -138,7 +155,7 @@ void AirPage::UpdateFlak()
         total.halveForStrategicBombers();
         keep();
     }
-    ui->lblFlakPoints->setText(QString::number(total.value()) + QStringLiteral(" pts"));
+    ShowResult(ui->lblFlakPoints, QString::number(total.value()) + QStringLiteral(" pts"));
 }
 
 void AirPage::cbCAPZoneClick()
@@ -196,7 +213,7 @@ void AirPage::bFlakClick()
         rules_.setText(ui->tQtyPlanes, QString::number(planes));
 
     const FlakDice dice = RollFlakDice(dice_.roller());
-    ui->lblFlakDR->setText(fromStd(FlakDiceText(dice)));
+    ShowResult(ui->lblFlakDR, fromStd(FlakDiceText(dice)));
     const FlakOutcome outcome = FlakOutcomeFor(dice, flakPoints_);
     const std::vector<PlaneFate> fates = SelectFlakPlanes(planes, outcome, dice_.roller());
     for (int plane = 1; plane <= planes; ++plane) {

@@ -8,6 +8,7 @@
 
 #include "ui_BarragePage.h"
 
+#include "AccessibleNames.h"
 #include "BarrageResolver.h"
 #include "BarrageTables.h"
 #include "DesignerForm.h"
@@ -15,6 +16,7 @@
 #include "EventRules.h"
 #include "Fonts.h"
 #include "NumberFields.h"
+#include "ResultField.h"
 #include "SystemColors.h"
 
 #include <QCheckBox>
@@ -23,6 +25,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <utility>
 
 namespace talvex::app {
 
@@ -33,10 +37,10 @@ constexpr int kColumnLineHeight = 16;
 // Writes an outcome into the tab's three result fields.
 void ShowOutcome(Ui::BarragePage& page, const BarrageOutcome& outcome)
 {
-    page.tUBDefenderResult->setText(QString::fromStdString(outcome.result));
-    PaintBackground(page.tUBDefenderResult, outcome.adverse ? kResultRed : kResultGreen);
-    page.tUBColumn->setText(QString::fromStdString(outcome.columns));
-    page.tBarrageDR->setText(QString::fromStdString(outcome.dice));
+    PaintFixed(page.tUBDefenderResult, outcome.adverse ? kResultRed : kResultGreen);
+    ShowResult(page.tUBDefenderResult, QString::fromStdString(outcome.result));
+    ShowResult(page.tUBColumn, QString::fromStdString(outcome.columns));
+    ShowResult(page.tBarrageDR, QString::fromStdString(outcome.dice));
 }
 
 } // namespace
@@ -46,21 +50,19 @@ BarragePage::BarragePage(DiceService& dice, EventRules& rules, QWidget* parent)
 {
     QWidget* const attackerPanel = ui->Panel40; // attacker, target and points
     QWidget* const targetPanel = ui->Panel41;   // the shown target's modifiers
-    QWidget* const tableTitle = ui->Panel42;
+    QLabel* const tableTitle = ui->Panel42;
     QWidget* const resultPanel = ui->Panel43;
     const QFont bold = UiFont(11, true);
     ui->Label40->setFont(bold); // "Attacker"
     ui->Label41->setFont(bold); // "Target"
     tableTitle->setFont(bold);
 
-    for (QWidget* panel : {attackerPanel, targetPanel, static_cast<QWidget*>(ui->pnlUnitBarrage),
-                           static_cast<QWidget*>(ui->pnlShipBarrage), static_cast<QWidget*>(ui->pnlSupplyBarrage),
-                           static_cast<QWidget*>(ui->pnlInstallationBarrage), tableTitle, resultPanel})
-        PaintBackground(panel, clInfoBk());
-
-    QPalette listPalette = ui->lbColumns->palette();
-    listPalette.setColor(QPalette::Base, clInfoBk());
-    ui->lbColumns->setPalette(listPalette);
+    for (QWidget* panel :
+         {attackerPanel, targetPanel, static_cast<QWidget*>(ui->pnlUnitBarrage),
+          static_cast<QWidget*>(ui->pnlShipBarrage), static_cast<QWidget*>(ui->pnlSupplyBarrage),
+          static_cast<QWidget*>(ui->pnlInstallationBarrage), static_cast<QWidget*>(tableTitle), resultPanel})
+        PaintDesktop(panel, DesktopColours::Panel);
+    PaintDesktop(ui->lbColumns, DesktopColours::PanelList);
     ui->lbColumns->setFont(MonoFont(13));
     ui->lbColumns->setUniformItemSizes(true);
 
@@ -68,6 +70,19 @@ BarragePage::BarragePage(DiceService& dice, EventRules& rules, QWidget* parent)
     QPalette resultPalette = ui->tUBDefenderResult->palette();
     resultPalette.setColor(QPalette::WindowText, Qt::white);
     ui->tUBDefenderResult->setPalette(resultPalette);
+
+    const std::pair<QLabel*, QWidget*> captions[] = {
+        {ui->Label40, ui->cbAttType},         {ui->Label41, ui->cbDefType},       {ui->Label42, ui->tBarragePoints},
+        {ui->Label43, ui->cbDefRE},           {ui->Label44, ui->cbDefTerrain},    {ui->Label45, ui->cbDefHog},
+        {ui->Label46, ui->cbDefSupplyPoints}, {ui->Label47, ui->cbSupplyTerrain}, {ui->Label48, ui->cbFacility},
+    };
+    for (const auto& [caption, control] : captions)
+        LinkCaption(caption, control);
+    ui->lbColumns->setAccessibleName(CaptionName(tableTitle));
+    const std::pair<QLabel*, QLabel*> results[] = {
+        {ui->tUBDefenderResult, ui->Label49}, {ui->tUBColumn, ui->Label50}, {ui->tBarrageDR, ui->Label51}};
+    for (const auto& [field, caption] : results)
+        MarkResultField(field, CaptionName(caption));
 
     rules.onPick(ui->cbAttType, [this] { cbAttTypeChange(); });
     rules.onPick(ui->cbDefType, [this] { cbDefTypeChange(); });
@@ -106,7 +121,7 @@ void BarragePage::bResetBarrageClick()
     ui->cbFacility->setCurrentIndex(static_cast<int>(FacilityKind::AirBase));
 
     ui->tUBDefenderResult->clear();
-    PaintBackground(ui->tUBDefenderResult, clInfoBk());
+    PaintDesktop(ui->tUBDefenderResult, DesktopColours::PanelBackground);
     ui->tUBColumn->clear();
     ui->tBarrageDR->clear();
 }

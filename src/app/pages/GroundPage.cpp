@@ -2,6 +2,7 @@
 
 #include "ui_GroundPage.h"
 
+#include "AccessibleNames.h"
 #include "DesignerForm.h"
 #include "DiceService.h"
 #include "EventRules.h"
@@ -9,9 +10,13 @@
 #include "Fonts.h"
 #include "GroundCombat.h"
 #include "NumberFields.h"
+#include "ResultField.h"
 #include "SystemColors.h"
 
+#include <QLabel>
 #include <QPalette>
+
+#include <utility>
 
 namespace talvex::app {
 
@@ -42,13 +47,33 @@ GroundPage::GroundPage(DiceService& dice, EventRules& rules, QWidget* parent)
     attackerTitle->setFont(UiFont(16, true));
     defenderTitle->setFont(UiFont(16, true));
     for (QWidget* panel : {attackerPanel, defenderPanel, ui->pnlResults, ui->pnlDetails})
-        PaintBackground(panel, clInfoBk());
+        PaintDesktop(panel, DesktopColours::Panel);
     for (QWidget* field : {ui->tSurpriseResult, ui->tAttackerResult, ui->tDefenderResult}) {
         UseWhiteText(field);
-        PaintBackground(field, clInfoBk());
+        PaintDesktop(field, DesktopColours::PanelBackground);
     }
     // The design leaves the terrain unselected; the reset at start-up picks "Open".
     ui->cbTerrain->setCurrentIndex(-1);
+
+    // The factor and rating captions are the same on both sides: the names
+    // tell the sides apart.
+    LinkCaption(ui->Label3, ui->tAttCF);
+    LinkCaption(ui->Label4, ui->tAttAR);
+    LinkCaption(ui->Label6, ui->tDefCF);
+    LinkCaption(ui->Label7, ui->tDefAR);
+    ui->tAttCF->setAccessibleName(QStringLiteral("Attacker Combat Factors"));
+    ui->tAttAR->setAccessibleName(QStringLiteral("Attacker Action Rating"));
+    ui->tDefCF->setAccessibleName(QStringLiteral("Defender Combat Factors"));
+    ui->tDefAR->setAccessibleName(QStringLiteral("Defender Action Rating"));
+    LinkCaption(ui->Label8, ui->cbTerrain);
+    LinkCaption(ui->Label5, ui->tDefHog);
+    const std::pair<QLabel*, QLabel*> results[] = {
+        {ui->tSurpriseResult, ui->Label9}, {ui->tAttackerResult, ui->Label10}, {ui->tDefenderResult, ui->Label11},
+        {ui->tSurpriseDR, ui->Label12},    {ui->tCombatOdds, ui->Label14},     {ui->tColumn, ui->Label13},
+        {ui->tCombatDR, ui->Label15},
+    };
+    for (const auto& [field, caption] : results)
+        MarkResultField(field, CaptionName(caption));
 
     ui->udAttAR->associate(ui->tAttAR, -10, 10, &rules);
     ui->udDefAR->associate(ui->tDefAR, -10, 10, &rules);
@@ -79,31 +104,31 @@ void GroundPage::bResolveCombatClick()
     const bool overrun = ui->cbOverrun->isChecked();
 
     const Surprise surprise = RollSurprise(dice_.roller(), ratings, overrun);
-    ui->tSurpriseDR->setText(QString::number(surprise.roll));
-    PaintBackground(ui->tSurpriseResult, clScrollBar());
-    ui->tSurpriseResult->setText(QStringLiteral("none"));
-    ui->tSurpriseDR->setText(ui->tSurpriseDR->text() + QLatin1Char('/')
-                             + QString::number(qint64{surprise.modifiedRoll}));
-    if (surprise.side != SurpriseSide::None) {
-        PaintBackground(ui->tSurpriseResult, surprise.side == SurpriseSide::Attacker ? kResultGreen : kResultRed);
-        ui->tSurpriseResult->setText(Text(SurpriseText(surprise.side, surprise.shiftRoll)));
+    ShowResult(ui->tSurpriseDR,
+               QString::number(surprise.roll) + QLatin1Char('/') + QString::number(qint64{surprise.modifiedRoll}));
+    if (surprise.side == SurpriseSide::None) {
+        PaintDesktop(ui->tSurpriseResult, DesktopColours::ScrollBarBackground);
+        ShowResult(ui->tSurpriseResult, QStringLiteral("none"));
+    } else {
+        PaintFixed(ui->tSurpriseResult, surprise.side == SurpriseSide::Attacker ? kResultGreen : kResultRed);
+        ShowResult(ui->tSurpriseResult, Text(SurpriseText(surprise.side, surprise.shiftRoll)));
     }
 
     const CombatRoll combat = RollCombat(dice_.roller(), ratings);
-    ui->tCombatDR->setText(QString::number(combat.roll));
-    ui->tCombatDR->setText(ui->tCombatDR->text() + QLatin1Char('/') + QString::number(qint64{combat.modifiedRoll}));
+    ShowResult(ui->tCombatDR,
+               QString::number(combat.roll) + QLatin1Char('/') + QString::number(qint64{combat.modifiedRoll}));
 
     // Rounding the odds can fail here, with the rolls above already shown.
     const CombatOutcome outcome = LookUpGroundCombat(ratio, ui->cbTerrain->currentIndex(), surprise.columnShift,
                                                      combat.row);
-    ui->tCombatOdds->setText(Text(OddsText(outcome.odds)));
-    ui->tColumn->setText(Text(ColumnText(outcome.rawColumn, outcome.finalColumn)));
+    ShowResult(ui->tCombatOdds, Text(OddsText(outcome.odds)));
+    ShowResult(ui->tColumn, Text(ColumnText(outcome.rawColumn, outcome.finalColumn)));
 
     const CombatResult& result = outcome.result;
-    PaintBackground(ui->tAttackerResult, AttackerHarmed(result) ? kResultRed : kResultGreen);
-    PaintBackground(ui->tDefenderResult, DefenderHarmed(result) ? kResultRed : kResultGreen);
-    ui->tAttackerResult->setText(Text(AttackerResultText(result, overrun)));
-    ui->tDefenderResult->setText(Text(DefenderResultText(result)));
+    PaintFixed(ui->tAttackerResult, AttackerHarmed(result) ? kResultRed : kResultGreen);
+    PaintFixed(ui->tDefenderResult, DefenderHarmed(result) ? kResultRed : kResultGreen);
+    ShowResult(ui->tAttackerResult, Text(AttackerResultText(result, overrun)));
+    ShowResult(ui->tDefenderResult, Text(DefenderResultText(result)));
 }
 
 void GroundPage::bResetGroundCombatClick()
@@ -119,7 +144,7 @@ void GroundPage::bResetGroundCombatClick()
                           ui->tCombatOdds, ui->tColumn, ui->tCombatDR})
         field->clear();
     for (QWidget* field : {ui->tSurpriseResult, ui->tAttackerResult, ui->tDefenderResult})
-        PaintBackground(field, clInfoBk());
+        PaintDesktop(field, DesktopColours::PanelBackground);
 }
 
 } // namespace talvex::app

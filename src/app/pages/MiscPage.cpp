@@ -4,6 +4,7 @@
 
 #include "ui_MiscPage.h"
 
+#include "AccessibleNames.h"
 #include "DesignerForm.h"
 #include "DiceService.h"
 #include "EventRules.h"
@@ -31,11 +32,14 @@ MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
     QLabel* const airDropCaption = ui->Label36;
     for (QLabel* title : sectionTitles) {
         title->setFont(UiFont(11, true));
-        PaintBackground(title, clInfoBk());
+        PaintDesktop(title, DesktopColours::Panel);
     }
     for (QFrame* panel : sectionPanels)
-        PaintBackground(panel, clInfoBk());
+        PaintDesktop(panel, DesktopColours::Panel);
     airDropCaption->setFont(UiFont(11, true));
+
+    LinkCaption(airDropCaption, ui->cbAirDropType);
+    ui->tMiscResult->setAccessibleName(QStringLiteral("Misc. log"));
 
     // The list starts without a selection; start-up picks the first type.
     ui->cbAirDropType->setCurrentIndex(-1);
@@ -46,10 +50,8 @@ MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
         {ui->bCaptureTrucks, SupplyAction::CaptureTrucks},
         {ui->bCaptureOther, SupplyAction::CaptureOther},
     };
-    for (const auto& entry : supplyButtons) {
-        const SupplyAction action = entry.second; // a plain copy: clang 14 cannot capture a structured binding
-        rules.onClick(entry.first, [this, action] { MiscResult(RollSupply(action, dice_.roller())); });
-    }
+    for (const auto& [button, action] : supplyButtons)
+        rules.onClick(button, [this, action = action] { MiscResult(RollSupply(action, dice_.roller())); });
 
     // One button per action rating, 0 to 4.
     const std::array<QAbstractButton*, 5> attritionButtons = {ui->Button1, ui->Button2, ui->Button3, ui->Button4,

@@ -16,12 +16,10 @@ StatsPage::StatsPage(const DiceService& dice, QWidget* parent)
     : QWidget(parent), ui(SetUpForm<Ui::StatsPage>(this)), dice_(dice)
 {
     // The counts cannot be focused or edited, but must stay easy to read.
-    QPalette palette = ui->memoDiceStats->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    palette.setColor(QPalette::Disabled, QPalette::Base, clBtnFace());
-    ui->memoDiceStats->setPalette(palette);
+    PaintDesktop(ui->memoDiceStats, DesktopColours::ReadOnlyMemo);
     QLabel* const header = ui->Panel19; // "Dice Rolls"
-    PaintBackground(header, clBtnFace());
+    PaintDesktop(header, DesktopColours::Face);
+    ui->memoDiceStats->setAccessibleName(header->text());
     connect(&dice, &DiceService::rolled, this, &StatsPage::UpdateDiceStats);
 }
 

@@ -15,6 +15,7 @@ TurnPage::TurnPage(DiceService& dice, EventRules& rules, QWidget* parent)
       dice_(dice),
       log_(ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, rules)
 {
+    ui->tTurnResult->setAccessibleName(QStringLiteral("Turn log"));
     rules.onClick(ui->bInitiative, [this] { bInitiativeClick(); });
     rules.onClick(ui->bRoll11to66, [this] { bRoll11to66Click(); });
     rules.onClick(ui->bReinforcements, [this] { bReinforcementsClick(); });

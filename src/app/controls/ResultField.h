@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QAccessibleInterface;
+class QLabel;
+class QObject;
+
+namespace talvex::app {
+
+// A static text that shows the outcome of a resolution. Assistive technology
+// gets it named by its caption with the shown text as its value, and hears
+// every result written through ShowResult without moving the focus.
+void MarkResultField(QLabel* field, const QString& name);
+
+// The interface of a marked result field (a factory for QAccessible).
+QAccessibleInterface* ResultFieldFactory(const QString& className, QObject* object);
+
+// Writes a result into a result field and announces it.
+void ShowResult(QLabel* field, const QString& text);
+
+} // namespace talvex::app
