@@ -43,7 +43,7 @@ struct BarrageTab {
     QWidget* supplyPanel;
     QWidget* facilityPanel;
 
-    int diceCounted() const { return DiceCounted(window.get()); }
+    int diceCounted() const { return static_cast<int>(DiceCounted(window.get())); } // a few dice a test
     QColor resultColour() const { return Background(result); }
     QStringList listLines() const { return Lines(columns); }
     // The three result fields as one string, to compare before and after.

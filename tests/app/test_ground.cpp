@@ -39,7 +39,7 @@ struct GroundTab {
     QLabel* column;
     QLabel* combatDR;
 
-    int diceCounted() const { return DiceCounted(window.get()); }
+    int diceCounted() const { return static_cast<int>(DiceCounted(window.get())); } // a few dice a test
     QString totalRollsLine() const { return TotalRollsLine(window.get()); }
     // Every output field, to compare before and after.
     QString outputs() const

@@ -675,7 +675,7 @@ private:
         if (!edit)
             return QStringLiteral("no edit to paste into");
         const QStringList texts = below(2) ? ShortHostileTexts() : LongHostileTexts();
-        const QString text = texts.at(below(static_cast<int>(texts.size())));
+        const QString& text = texts.at(below(static_cast<int>(texts.size())));
         QGuiApplication::clipboard()->setText(text);
         const QString how = enterEdit(edit);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);

@@ -12,9 +12,7 @@ using namespace talvex;
 TEST(DiceGenerator, FirstDiceFromZeroSeed)
 {
     DiceGenerator g(0);
-    std::vector<int> faces;
-    for (int i = 0; i < 5; ++i)
-        faces.push_back(g.die());
+    const std::vector<int> faces{g.die(), g.die(), g.die(), g.die(), g.die()}; // in order: braces sequence them
     EXPECT_EQ(faces, (std::vector<int>{1, 1, 6, 2, 2}));
 }
 
