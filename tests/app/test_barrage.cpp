@@ -524,7 +524,7 @@ void BarrageTest::unreadablePointsStopAfterTheDice()
     BarrageTab t = OpenBarrageTab();
     if (target != 0)
         PickWithKeys(t.defType, target);
-    ScriptDice(t.window.get(), std::vector<int>(2 * dice, 6));
+    ScriptDice(t.window.get(), std::vector<int>(2 * static_cast<std::size_t>(dice), 6));
     Click(t.resolve);
     const QString fields = t.fields();
     const QColor colour = t.resultColour();
