@@ -45,7 +45,10 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     tabs->addTab(barrage_ = new BarragePage(dice_, *rules_, tabs), QStringLiteral("Barrage"));
     tabs->addTab(air_ = new AirPage(dice_, *rules_, tabs), QStringLiteral("Air"));
     tabs->addTab(misc_ = new MiscPage(dice_, *rules_, tabs), QStringLiteral("Misc."));
-    tabs->addTab(new StatsPage(dice_, tabs), QStringLiteral("Stats"));
+    auto* const stats = new StatsPage(dice_, tabs);
+    tabs->addTab(stats, QStringLiteral("Stats"));
+    // The counts' text is rebuilt once per action, however many dice it rolls.
+    rules_->setAfterEachAction([stats] { stats->refreshIfStale(); });
 
     AddCloseShortcuts();
     FormCreate();

@@ -20,10 +20,40 @@ StatsPage::StatsPage(const DiceService& dice, QWidget* parent)
     QLabel* const header = ui->Panel19; // "Dice Rolls"
     PaintDesktop(header, DesktopColours::Face);
     ui->memoDiceStats->setAccessibleName(header->text());
-    connect(&dice, &DiceService::rolled, this, &StatsPage::UpdateDiceStats);
+    connect(&dice, &DiceService::rolled, this, &StatsPage::markStale);
 }
 
 StatsPage::~StatsPage() = default;
+
+void StatsPage::markStale()
+{
+    stale_ = true;
+    // A roll outside an action still shows as soon as the event loop runs.
+    if (!refreshQueued_) {
+        refreshQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                refreshQueued_ = false;
+                refreshIfStale();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void StatsPage::refreshIfStale()
+{
+    if (!stale_)
+        return;
+    stale_ = false;
+    UpdateDiceStats();
+}
+
+void StatsPage::showEvent(QShowEvent* event)
+{
+    refreshIfStale();
+    QWidget::showEvent(event);
+}
 
 void StatsPage::UpdateDiceStats()
 {
