@@ -24,6 +24,9 @@ using namespace talvex::app;
 TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainForm>())
 {
     InstallAccessibleInterfaces();
+    // The controls are laid out in the window's face from the start; the
+    // desktop's font is back once the window is built.
+    const ScopedApplicationFont buildingFont(UiFont(11));
     setFont(UiFont(11));
     ui->setupUi(this);
 
