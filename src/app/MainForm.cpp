@@ -14,12 +14,27 @@
 #include "TurnPage.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QKeySequence>
+#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 
 using namespace talvex::app;
+
+namespace {
+
+// The icon is a PNG: read as such, without probing every image format (which
+// loads the gif, ico and jpeg plugins and the jpeg library).
+QIcon WindowIcon()
+{
+    QImageReader reader(QStringLiteral(":/icons/talvex-aide.png"), "png");
+    reader.setAutoDetectImageFormat(false); // else every plugin is asked whether it reads "png"
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+} // namespace
 
 TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainForm>())
 {
@@ -34,7 +49,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(359, 467);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/talvex-aide.png")));
+    setWindowIcon(WindowIcon());
     PaintDesktop(this, DesktopColours::Face);
     QLabel* const banner = ui->Label26;
     banner->setFont(UiFont(19, true));
