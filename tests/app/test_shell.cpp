@@ -94,6 +94,7 @@ private slots:
         QVERIFY(DiceCounted(w.get()) >= 3);
         QCOMPARE(rebuilt.count(), 1);
         QCOMPARE(totalLine(), QString("Total Rolls : %1").arg(DiceCounted(w.get())));
+        QCOMPARE(memo->textCursor().position(), 0); // a screen reader's caret stays on the first line
 
         w->dice().roll(2);
         ShowTab(w.get(), "Stats");
