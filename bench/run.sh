@@ -11,3 +11,4 @@ if [ -n "${DISPLAY:-}" ]; then
   QT_QPA_PLATFORM=xcb python3 bench/startup.py "$build"
 fi
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_log_append"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_click_resolve"

@@ -2,8 +2,8 @@
 """Start-up time and peak memory of the real window against a bare Qt window.
 
 Runs the two programs alternately, side by side in one run, and prints the
-fastest and median wall times and the median peak resident memory of each,
-and the ratios.
+fastest and median wall times, the median CPU time (user and system) and the
+median peak resident memory of each, and the ratios.
 Usage: bench/startup.py BUILD_DIR [RUNS]
 """
 import os
@@ -20,7 +20,7 @@ def measure(program, env):
     elapsed = time.perf_counter() - start
     if status != 0:
         sys.exit(f"{program} failed with status {status}")
-    return elapsed, usage.ru_maxrss  # kilobytes on Linux
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss  # kilobytes on Linux
 
 
 def main():
@@ -29,22 +29,23 @@ def main():
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
     programs = {"bare": f"{build}/bench/startup_bare", "talvex": f"{build}/bench/startup_talvex"}
-    results = {name: ([], []) for name in programs}
+    results = {name: ([], [], []) for name in programs}
     for name, program in programs.items():  # warm the caches once
         measure(program, env)
     for _ in range(runs):
         for name, program in programs.items():
-            elapsed, rss = measure(program, env)
-            results[name][0].append(elapsed)
-            results[name][1].append(rss)
+            for series, value in zip(results[name], measure(program, env)):
+                series.append(value)
     print(f"platform {env['QT_QPA_PLATFORM']}, {runs} runs each")
-    for name, (t, m) in results.items():
+    for name, (t, c, m) in results.items():
         print(f"  {name:7s} time min {min(t) * 1000:6.1f} ms, median {statistics.median(t) * 1000:6.1f} ms;"
+              f" CPU median {statistics.median(c) * 1000:6.1f} ms;"
               f" peak memory median {statistics.median(m) / 1024:5.1f} MiB")
     bare, talvex = results["bare"], results["talvex"]
     print(f"  ratio   time min {min(talvex[0]) / min(bare[0]):.2f} x, median"
           f" {statistics.median(talvex[0]) / statistics.median(bare[0]):.2f} x;"
-          f" memory median {statistics.median(talvex[1]) / statistics.median(bare[1]):.2f} x")
+          f" CPU median {statistics.median(talvex[1]) / statistics.median(bare[1]):.2f} x;"
+          f" memory median {statistics.median(talvex[2]) / statistics.median(bare[2]):.2f} x")
 
 
 if __name__ == "__main__":

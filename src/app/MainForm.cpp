@@ -14,16 +14,34 @@
 #include "TurnPage.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QKeySequence>
+#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 
 using namespace talvex::app;
 
+namespace {
+
+// The icon is a PNG: read as such, without probing every image format (which
+// loads the gif, ico and jpeg plugins and the jpeg library).
+QIcon WindowIcon()
+{
+    QImageReader reader(QStringLiteral(":/icons/talvex-aide.png"), "png");
+    reader.setAutoDetectImageFormat(false); // else every plugin is asked whether it reads "png"
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+} // namespace
+
 TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainForm>())
 {
     InstallAccessibleInterfaces();
+    // The controls are laid out in the window's face from the start; the
+    // desktop's font is back once the window is built.
+    const ScopedApplicationFont buildingFont(UiFont(11));
     setFont(UiFont(11));
     ui->setupUi(this);
 
@@ -31,7 +49,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(359, 467);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/talvex-aide.png")));
+    setWindowIcon(WindowIcon());
     PaintDesktop(this, DesktopColours::Face);
     QLabel* const banner = ui->Label26;
     banner->setFont(UiFont(19, true));
@@ -45,7 +63,10 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     tabs->addTab(barrage_ = new BarragePage(dice_, *rules_, tabs), QStringLiteral("Barrage"));
     tabs->addTab(air_ = new AirPage(dice_, *rules_, tabs), QStringLiteral("Air"));
     tabs->addTab(misc_ = new MiscPage(dice_, *rules_, tabs), QStringLiteral("Misc."));
-    tabs->addTab(new StatsPage(dice_, tabs), QStringLiteral("Stats"));
+    auto* const stats = new StatsPage(dice_, tabs);
+    tabs->addTab(stats, QStringLiteral("Stats"));
+    // The counts' text is rebuilt once per action, however many dice it rolls.
+    rules_->setAfterEachAction([stats] { stats->refreshIfStale(); });
 
     AddCloseShortcuts();
     FormCreate();

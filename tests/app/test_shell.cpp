@@ -81,6 +81,27 @@ private slots:
                                        "6 : 1 : 25.0%", "Total Rolls : 4"}));
     }
 
+    // A ground combat rolls three times; the counts' text is rebuilt once, and
+    // is current as soon as the click returns. A roll outside any action
+    // shows when the tab is shown.
+    void statsTextIsRebuiltOncePerActionAndCurrentAfterIt()
+    {
+        auto* memo = Find<QPlainTextEdit>(w.get(), "memoDiceStats");
+        ShowTab(w.get(), "Ground");
+        w->SeedDice(0);
+        QSignalSpy rebuilt(memo, &QPlainTextEdit::textChanged);
+        click("bResolveCombat");
+        QVERIFY(DiceCounted(w.get()) >= 3);
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(totalLine(), QString("Total Rolls : %1").arg(DiceCounted(w.get())));
+        QCOMPARE(memo->textCursor().position(), 0); // a screen reader's caret stays on the first line
+
+        w->dice().roll(2);
+        ShowTab(w.get(), "Stats");
+        QCOMPARE(totalLine(), QString("Total Rolls : %1").arg(DiceCounted(w.get())));
+        QCOMPARE(rebuilt.count(), 2);
+    }
+
     void sharesUseTheRegionalDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -68,7 +68,10 @@ EventRules::~EventRules()
 
 void EventRules::guarded(const Action& action)
 {
+    ++actionDepth_;
     RunGuarded(window_, action);
+    if (--actionDepth_ == 0 && afterEachAction_)
+        afterEachAction_();
 }
 
 void EventRules::onClick(QAbstractButton* button, Action action)

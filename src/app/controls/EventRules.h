@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QAbstractButton;
 class QCheckBox;
@@ -70,6 +71,10 @@ public:
     // The focus leaving an edit for another control of the window.
     void onExit(QLineEdit* edit, Action action);
 
+    // Runs `action` once after each action entered from Qt, when it and every
+    // action it set off have ended, whether or not they failed.
+    void setAfterEachAction(Action action) { afterEachAction_ = std::move(action); }
+
     // Enter on a non-button control of `page` clicks `button`.
     void setDefaultButton(QWidget* page, QPushButton* button);
 
@@ -94,6 +99,8 @@ private:
     QHash<QObject*, Action> exitActions_;
     QHash<QObject*, bool> selectionChangedByPress_; // by list viewport
     QHash<QWidget*, QPushButton*> defaultButtons_;
+    Action afterEachAction_;
+    int actionDepth_ = 0; // guarded actions running, the outermost first
 };
 
 } // namespace talvex::app

@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace talvex::app {
@@ -48,6 +49,16 @@ QFont MonoFont(int pixels)
     font.setFixedPitch(true);
     font.setPixelSize(pixels);
     return font;
+}
+
+ScopedApplicationFont::ScopedApplicationFont(const QFont& font) : previous_(QApplication::font())
+{
+    QApplication::setFont(font);
+}
+
+ScopedApplicationFont::~ScopedApplicationFont()
+{
+    QApplication::setFont(previous_);
 }
 
 } // namespace talvex::app

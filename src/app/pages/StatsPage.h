@@ -12,7 +12,10 @@ namespace talvex::app {
 
 class DiceService;
 
-// The Stats tab: how often each face has come up, refreshed after every roll.
+// The Stats tab: how often each face has come up. The counts change with
+// every die, but the text is rebuilt once for all the rolls of an action:
+// when the action ends (refreshIfStale), when the event loop next runs, or
+// when the tab is shown, whichever comes first.
 class StatsPage : public QWidget {
     Q_OBJECT
 
@@ -20,11 +23,20 @@ public:
     StatsPage(const DiceService& dice, QWidget* parent);
     ~StatsPage() override;
 
+    // Rebuilds the text if a roll came since it was last built.
+    void refreshIfStale();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void markStale();
     void UpdateDiceStats();
 
     std::unique_ptr<Ui::StatsPage> ui;
     const DiceService& dice_;
+    bool stale_ = false;
+    bool refreshQueued_ = false;
 };
 
 } // namespace talvex::app
