@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Installs what is missing, builds, and opens the Talvex Aide window.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Installs what is missing, checks the layout of the C++ files
 # (scripts/check-format.sh), then runs every test twice through ctest, headless:
 #  1. the developer build (preset dev, into build/, benchmarks included so

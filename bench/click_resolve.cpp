@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The cost of one click on "Resolve Combat" on the Ground tab, with the
 // repaint it causes: the click runs the action (dice, tables, result fields,
 // the Stats counts) and the event loop then paints the window offscreen.

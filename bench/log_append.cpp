@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The cost of one log append when the log already holds n lines: appending
 // must touch only the end, so the 100,000th line costs about what the 1,000th
 // does.

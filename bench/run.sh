@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Runs the benchmarks built by ./test.sh and prints their figures. Start-up is
 # measured offscreen and, when a display is there, on it too (the window is
 # meant to be shown on a desktop: start Xvfb and set DISPLAY to measure that

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 """Start-up time and peak memory of the real window against a bare Qt window.
 
 Runs the two programs alternately, side by side in one run, and prints the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The yardstick: a bare Qt window, shown, then quit as soon as the loop runs.
 #include <QApplication>
 #include <QTimer>

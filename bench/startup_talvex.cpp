@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Starts the real window, shows it and quits as soon as the event loop runs.
 #include "MainForm.h"
 

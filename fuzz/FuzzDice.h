@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
 // Dice scripted by the fuzz data: one byte per die (its value modulo 6, plus

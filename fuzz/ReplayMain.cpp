@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Replays a seed corpus through a fuzz target without libFuzzer, so that any
 // compiler runs every target as an ordinary test. Arguments are files or
 // folders (every regular file inside, in name order); an argument that holds

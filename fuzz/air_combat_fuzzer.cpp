@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Air-to-air combat with ratings (any 32-bit whole number, as typed) and dice
 // from the fuzz data: the modified roll is exact, its band decides who aborts,
 // a hit die of 6 adds the hit, and the texts come from the documented set.

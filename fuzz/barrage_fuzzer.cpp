@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The barrage resolvers with target, modifiers, points and dice from the
 // fuzz data, as the Barrage tab calls them. Each result is checked against a
 // reference: the column by binary search of the table's thresholds, the shift

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Flak with sources, planes and dice from the fuzz data: the running total
 // built in the order of the recomputation and checked in wide arithmetic,
 // then a resolution whose plane selection is replayed from the dice it rolled.

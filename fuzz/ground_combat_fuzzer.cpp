@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Ground combat in the steps the Ground tab runs, with factors, ratings,
 // terrain, overrun and dice from the fuzz data. Each step is checked against
 // a reference: the ratio in extended precision, the modified rolls in wide

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The one-roll actions of the Misc. tab with choices and dice from the fuzz
 // data, each checked against the rule's own table: the sentence, and the roll
 // it shows (the modified roll where a modifier applies). A rating or air-drop

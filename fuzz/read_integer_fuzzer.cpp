@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // ReadInteger against a reference reader of the same grammar: blanks (space,
 // tab) around an optional sign and ASCII digits, within the signed 32-bit
 // range. A text it accepts must also read as the same decimal number.

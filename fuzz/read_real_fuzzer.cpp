@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // ReadReal against a reference reader of the same grammar: blanks (space,
 // tab) around an optional sign, digits with at most one decimal separator and
 // at least one digit, and an optional exponent (e or E, optional sign,

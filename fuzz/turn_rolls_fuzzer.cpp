@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The turn-start rolls with dice from the fuzz data: initiative rerolls tied
 // pairs until the sums differ and returns the last pair; weather/flight reads
 // a tens die and then a units die.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Builds the Debian package, talvex-aide_<version>-1_<arch>.deb, in build-deb/:
 # an optimised build with the compiler and linker flags Debian builds its own
 # packages with (hardening included), then cpack. Install it with

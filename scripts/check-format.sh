@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Checks that every tracked C++ file is laid out as .clang-format says, without
 # changing any: fails, naming the files that differ. The layout depends on the
 # clang-format version, so the one of Debian 12 (14) is used when present.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Runs clang-tidy with the checks of .clang-tidy over our sources, two files at
 # a time, with the compile commands of a configured build folder; any finding
 # fails the run. Configure first (cmake --preset dev writes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Shared by run.sh and test.sh: installs the Debian packages that are missing,
 # then configures and builds by a preset of CMakePresets.json. Sourced, not run.
 

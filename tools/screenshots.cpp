@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Saves a picture of every tab, as shown after start-up and again after a few
 // actions, so a change to the window's code can be checked pixel by pixel:
 //

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # The Debian package: `cpack -G DEB` in the build folder writes
 # talvex-aide_<version>-1_<arch>.deb from the install rules of packaging/.
 # Included from packaging/CMakeLists.txt.

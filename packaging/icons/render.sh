@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Renders every bitmap icon from the one drawing, org.talvexaide.TalvexAide.svg.
 # The results are committed; run this again only after changing the drawing.
 # Needs rsvg-convert (librsvg2-bin) and icotool (icoutils).

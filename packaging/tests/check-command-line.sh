@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # The program's options, run with no display at all: each must answer on the
 # terminal and exit without reaching for the window system.
 # Usage: check-command-line.sh <program> <version>

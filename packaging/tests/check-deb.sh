@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Builds the Debian package from the build folder with cpack and checks it:
 # lintian finds no error or warning, the fields a package manager shows are
 # right, and the package carries its copyright and changelog.

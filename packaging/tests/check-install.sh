@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Installs the build into a scratch prefix and checks that exactly the expected
 # files land in their freedesktop.org places, that every icon has its size, and
 # that the desktop entry, icon and AppStream data name one another.

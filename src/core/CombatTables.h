@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
 // The rule tables, constant for the whole run, and the column look-up they

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
 // The one-roll actions of the Misc. tab: supply capture and dump destruction,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // What a player with a screen reader or only a keyboard gets from the window:
 // every control that can be reached or read has a name of its own, result
 // fields expose their text and announce it when a resolution writes it, the

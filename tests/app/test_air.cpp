@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The Air tab driven like a user: air-to-air results, the flak total as the
 // player types, steps, picks and ticks, the patrol-zone, escort and reset
 // sequences, the exit checks, partial failures and flak resolutions with

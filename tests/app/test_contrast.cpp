@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Every text of the window stays readable on any desktop palette: each
 // caption, edit, list, log and result text against the background it is drawn
 // on reaches a contrast of 4.5:1, with the palette set before start-up and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // What the error box shows of a pasted text that cannot be read: control
 // characters made visible, and a long text cut short, on the real window.
 #include "TestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The event layer on a small window of its own: the error box, check boxes and
 // edits set from code, picks, exit before click, select-on-click and spinners.
 #include "EventRules.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The Ground tab driven as a user drives it: typing, clicks, keys, known dice.
 #include "TestSupport.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The Misc. tab's buttons driven through the real window with known dice:
 // each press logs its sentence, rolls exactly its dice and adds one line.
 #include "TestSupport.h"

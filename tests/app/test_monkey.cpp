@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // A monkey on the whole window: a few thousand random user actions per seed
 // (clicks on whatever control is usable, keys, hostile text typed and pasted,
 // drop-down picks, list selections, tab switches), with error boxes answered

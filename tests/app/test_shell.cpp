@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The window as a whole: start-up, the Turn tab, the logs, the Stats tab and
 // the keyboard rules, driven like a user with known dice.
 #include "TestSupport.h"

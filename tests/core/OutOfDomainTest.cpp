@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Calls into the rules library outside their domain: rows, columns, faces and
 // list positions that the window never passes. Each must stop with our own
 // InternalError naming the function and the value, never read outside a table

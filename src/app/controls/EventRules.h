@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
 // The event rules the window's handlers rely on and Qt does not give by

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The Air tab: air-to-air combat and flak.
 //
 // Air to air: both dice are rolled before either rating is read; the result

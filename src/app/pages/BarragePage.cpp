@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The Barrage tab: barrage against ground units, ships, supply and facilities.
 //
 // Each resolver rolls its dice first, then reads the points and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The Misc. tab: supply capture and dump destruction, attrition, air unit
 // reduction and air drop.
 #include "MiscPage.h"
