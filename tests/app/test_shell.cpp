@@ -239,6 +239,39 @@ private slots:
         QVERIFY(turnLog()->toPlainText().isEmpty());
     }
 
+    // clang-format off
+    void aTabFirstReachedWithCtrlTabTakesFocusAndEnter_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("diceOnEnter");
+        QTest::newRow("Ground: Resolve Combat") << 1 << QString("tAttCF") << 5;
+        QTest::newRow("Barrage: Resolve Barrage") << 2 << QString("cbAttType") << 3;
+        QTest::newRow("Air: no default button") << 3 << QString("tAttAtA") << 0;
+        QTest::newRow("Misc.: the focused button") << 4 << QString("bCaptureDump") << 1;
+    }
+    // clang-format on
+    // After play on the Turn tab, Ctrl+Tab from the focused Initiative button
+    // moves the focus into the tab it shows, where Enter clicks the focused
+    // button, or else that tab's default button, or does nothing.
+    void aTabFirstReachedWithCtrlTabTakesFocusAndEnter()
+    {
+        QFETCH(int, steps);
+        QFETCH(QString, focused);
+        QFETCH(int, diceOnEnter);
+        auto* initiative = Find<QPushButton>(w.get(), "bInitiative");
+        ScriptDice(w.get(), {6, 6, 1, 1});
+        Click(initiative);
+        for (int i = 0; i < steps; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs()->currentIndex(), steps);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        const auto before = DiceCounted(w.get());
+        ScriptDice(w.get(), {3, 4, 1, 3, 4, 3, 4, 1, 3, 4});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(DiceCounted(w.get()) - before, diceOnEnter);
+    }
+
     void ctrlTabCyclesTheTabsWithWrapAround()
     {
         QWidget* bar = tabs()->tabBar();
