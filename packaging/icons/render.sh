@@ -15,9 +15,8 @@ for size in 16 22 24 32 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$svg" -o "hicolor/${size}x${size}/apps/org.talvexaide.TalvexAide.png"
 done
 
-# The window's own icon: the largest size, which Qt scales down cleanly to
-# whatever the title bar or task switcher asks for, at any screen scale.
-cp hicolor/256x256/apps/org.talvexaide.TalvexAide.png "$resources/talvex-aide.png"
+# The window's own icon is built from some of these sizes (WINDOW_ICON_SIZES
+# in src/app/CMakeLists.txt).
 
 # The Windows executable's icon; the 256 px image is stored as PNG, as Windows expects.
 icotool -c -o "$resources/talvex-aide.ico" \

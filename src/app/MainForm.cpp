@@ -15,6 +15,7 @@
 #include "SystemColors.h"
 #include "TurnPage.h"
 
+#include <QDirIterator>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeySequence>
@@ -27,13 +28,21 @@ using namespace talvex::app;
 
 namespace {
 
-// The icon is a PNG: read as such, without probing every image format (which
-// loads the gif, ico and jpeg plugins and the jpeg library).
+// The icon comes at each size the desktop draws it (src/app/CMakeLists.txt
+// lists them), each drawn for its size rather than one large image scaled
+// down: sharper, and small to read. They are PNGs and read as such, without
+// probing every image format (which loads the gif, ico and jpeg plugins and
+// the jpeg library).
 QIcon WindowIcon()
 {
-    QImageReader reader(QStringLiteral(":/icons/talvex-aide.png"), "png");
-    reader.setAutoDetectImageFormat(false); // else every plugin is asked whether it reads "png"
-    return QIcon(QPixmap::fromImage(reader.read()));
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"));
+    while (sizes.hasNext()) {
+        QImageReader reader(sizes.next(), "png");
+        reader.setAutoDetectImageFormat(false); // else every plugin is asked whether it reads "png"
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 } // namespace

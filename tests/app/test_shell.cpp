@@ -4,6 +4,8 @@
 // the keyboard rules, driven like a user with known dice.
 #include "TestSupport.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
@@ -67,7 +69,10 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!w->windowIcon().isNull());
+        // The icon comes drawn at each size the desktop shows it, none scaled.
+        QList<QSize> iconSizes = w->windowIcon().availableSizes();
+        std::sort(iconSizes.begin(), iconSizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(iconSizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
         const QPoint offCentre = w->geometry().center() - w->screen()->availableGeometry().center();
         QVERIFY2(offCentre.manhattanLength() <= 4, "the window opens centred on its screen"); // QRect rounding
     }
