@@ -9,6 +9,7 @@ TALVEX_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, uic and moc
   qt6-qpa-plugins                             # the xcb and offscreen platforms
+  libfontconfig-dev                           # the font configuration, read early at start-up
   fonts-liberation2                           # a plain sans-serif face with the classic metrics
 )
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "FontConfigPreload.h"
 #include "MainForm.h"
 
 #include <QApplication>
@@ -69,7 +70,9 @@ int main(int argc, char* argv[])
     if (argc > 1)
         ReadCommandLine(argc, argv);
 
+    talvex::app::FontConfigPreload fontConfig; // meanwhile, QApplication meets the display
     QApplication app(argc, argv);
+    fontConfig.wait();
     TfMain fMain; // centres itself when first shown
     fMain.show();
     return QApplication::exec();
