@@ -65,15 +65,17 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     QLabel* const banner = ui->Label26;
     banner->setFont(UiFont(19, true));
 
-    // Each page is built inside the window, so its controls join the
-    // window's focus chain in the order they are made.
+    // Each page is made inside the window, so its controls join the window's
+    // focus chain in the order they are made. The four rule pages make their
+    // controls when first shown (OnDemandPage): start-up builds the Turn tab
+    // a player sees, and Stats, small, which follows every roll.
     QTabWidget* const tabs = ui->Charts;
     rules_ = std::make_unique<EventRules>(this, tabs);
     tabs->addTab(new TurnPage(dice_, *rules_, tabs), QStringLiteral("Turn"));
-    tabs->addTab(ground_ = new GroundPage(dice_, *rules_, tabs), QStringLiteral("Ground"));
-    tabs->addTab(barrage_ = new BarragePage(dice_, *rules_, tabs), QStringLiteral("Barrage"));
-    tabs->addTab(air_ = new AirPage(dice_, *rules_, tabs), QStringLiteral("Air"));
-    tabs->addTab(misc_ = new MiscPage(dice_, *rules_, tabs), QStringLiteral("Misc."));
+    tabs->addTab(new GroundPage(dice_, *rules_, tabs), QStringLiteral("Ground"));
+    tabs->addTab(new BarragePage(dice_, *rules_, tabs), QStringLiteral("Barrage"));
+    tabs->addTab(new AirPage(dice_, *rules_, tabs), QStringLiteral("Air"));
+    tabs->addTab(new MiscPage(dice_, *rules_, tabs), QStringLiteral("Misc."));
     auto* const stats = new StatsPage(dice_, tabs);
     tabs->addTab(stats, QStringLiteral("Stats"));
     // The counts' text is rebuilt once per action, however many dice it rolls.
@@ -87,13 +89,8 @@ TfMain::~TfMain() = default;
 
 void TfMain::FormCreate()
 {
-    RunGuarded(this, [this] {
-        SeedDice(talvex::SeedFromClock());
-        ground_->bResetGroundCombatClick();
-        barrage_->bResetBarrageClick();
-        air_->bResetFlakClick();
-        misc_->selectFirstAirDropType();
-    });
+    // Each page sets its own start-up state as it is built.
+    RunGuarded(this, [this] { SeedDice(talvex::SeedFromClock()); });
     ui->Charts->setCurrentIndex(0);
 }
 

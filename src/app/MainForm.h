@@ -30,10 +30,6 @@ class MainForm;
 
 namespace talvex::app {
 class EventRules;
-class GroundPage;
-class BarragePage;
-class AirPage;
-class MiscPage;
 } // namespace talvex::app
 
 class TfMain : public QWidget {
@@ -63,11 +59,6 @@ private:
     std::unique_ptr<Ui::MainForm> ui;
     talvex::app::DiceService dice_;
     std::unique_ptr<talvex::app::EventRules> rules_;
-    // The pages the start-up resets; the window owns them all as children.
-    talvex::app::GroundPage* ground_ = nullptr;
-    talvex::app::BarragePage* barrage_ = nullptr;
-    talvex::app::AirPage* air_ = nullptr;
-    talvex::app::MiscPage* misc_ = nullptr;
     bool shownOnce_ = false;
     bool repainting_ = false; // painting sends palette changes of its own
 };

@@ -49,6 +49,21 @@ void ShowTab(TfMain* window, const QString& caption)
     qFatal("no tab %s", qPrintable(caption));
 }
 
+std::unique_ptr<TfMain> OpenWindowOn(const QString& caption)
+{
+    auto window = OpenWindow();
+    ShowTab(window.get(), caption);
+    return window;
+}
+
+void ShowEveryTab(TfMain* window)
+{
+    auto* tabs = Find<QTabWidget>(window, "Charts");
+    for (int i = 0; i < tabs->count(); ++i)
+        ShowTab(window, tabs->tabText(i));
+    ShowTab(window, tabs->tabText(0));
+}
+
 void EnsureActive(QWidget* window)
 {
     if (QApplication::activeWindow() == window)

@@ -43,6 +43,11 @@ T* Find(QWidget* window, const char* name)
 
 // Shows the tab whose caption is `caption` by clicking its tab.
 void ShowTab(TfMain* window, const QString& caption);
+// The window, shown and active, with the tab `caption` shown by a click.
+std::unique_ptr<TfMain> OpenWindowOn(const QString& caption);
+// Clicks every tab in turn, then the first again, as a player looking the
+// window over: each page makes its controls when first shown.
+void ShowEveryTab(TfMain* window);
 
 // Makes `window` the active window again: the offscreen platform does not
 // hand activation back by itself after an error box closes. Click and

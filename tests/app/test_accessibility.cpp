@@ -123,6 +123,7 @@ private slots:
     void init()
     {
         w = OpenWindow();
+        ShowEveryTab(w.get()); // every page's controls, made when first shown
         ValueChanges().clear();
     }
     void cleanup() { w.reset(); }

@@ -25,7 +25,7 @@ namespace {
 
 // The window with the Air tab shown and its controls at hand.
 struct AirTab {
-    std::unique_ptr<TfMain> window = OpenWindow();
+    std::unique_ptr<TfMain> window = OpenWindowOn(QStringLiteral("Air"));
     TfMain* w = window.get();
     QLineEdit* attAtA = Find<QLineEdit>(w, "tAttAtA");
     QLineEdit* defAtA = Find<QLineEdit>(w, "tDefAtA");
@@ -48,8 +48,6 @@ struct AirTab {
     QLabel* flakDR = Find<QLabel>(w, "lblFlakDR");
     QLabel* header = Find<QLabel>(w, "lblFlakPoints");
     QPlainTextEdit* diceStats = Find<QPlainTextEdit>(w, "memoDiceStats");
-
-    AirTab() { ShowTab(w, QStringLiteral("Air")); }
 
     void scriptDice(const std::vector<int>& faces) { ScriptDice(w, faces); }
 

@@ -29,13 +29,6 @@ void SetBox(TfMain* window, const QString& name, bool checked)
     SetChecked(Find<QCheckBox>(window, qPrintable(name)), checked);
 }
 
-std::unique_ptr<TfMain> OpenOnMiscTab()
-{
-    auto window = OpenWindow();
-    ShowTab(window.get(), QStringLiteral("Misc."));
-    return window;
-}
-
 } // namespace
 
 class MiscTabTest : public QObject {
@@ -54,7 +47,7 @@ private slots:
 
 void MiscTabTest::startUpSelectsFirstAirDropType()
 {
-    auto window = OpenWindow();
+    auto window = OpenWindowOn(QStringLiteral("Misc."));
     auto* list = Find<QComboBox>(window.get(), "cbAirDropType");
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(list->currentText(), QStringLiteral("Paradrop, Friendly Clear"));
@@ -128,7 +121,7 @@ void MiscTabTest::pressLogsSentenceAndRollsItsDice()
     QFETCH(QList<int>, faces);
     QFETCH(QString, line);
 
-    auto window = OpenOnMiscTab();
+    auto window = OpenWindowOn(QStringLiteral("Misc."));
     // A line already in the log, so the press must add to it.
     Click(Find<QPushButton>(window.get(), "bBlowDump"));
     QCOMPARE(LogLines(window.get()).size(), 1);
@@ -149,7 +142,7 @@ void MiscTabTest::pressLogsSentenceAndRollsItsDice()
 
 void MiscTabTest::showDiceUncheckedDropsTheRoll()
 {
-    auto window = OpenOnMiscTab();
+    auto window = OpenWindowOn(QStringLiteral("Misc."));
     SetBox(window.get(), QStringLiteral("cbShowDice"), false);
     ScriptDice(window.get(), {1, 2, 1, 1});
     Click(Find<QPushButton>(window.get(), "bCaptureTrucks"));
@@ -176,7 +169,7 @@ void MiscTabTest::enterDoesNothingOffAButton_data()
 void MiscTabTest::enterDoesNothingOffAButton()
 {
     QFETCH(QString, focus);
-    auto window = OpenOnMiscTab();
+    auto window = OpenWindowOn(QStringLiteral("Misc."));
     auto* control = Find<QWidget>(window.get(), qPrintable(focus));
     control->setFocus(Qt::TabFocusReason);
     QVERIFY(control->hasFocus());
@@ -196,7 +189,7 @@ void MiscTabTest::enterDoesNothingOffAButton()
 
 void MiscTabTest::enterOnAFocusedButtonPressesIt()
 {
-    auto window = OpenOnMiscTab();
+    auto window = OpenWindowOn(QStringLiteral("Misc."));
     auto* button = Find<QPushButton>(window.get(), "Button5");
     button->setFocus(Qt::TabFocusReason);
     ScriptDice(window.get(), {6, 6});
@@ -207,7 +200,7 @@ void MiscTabTest::enterOnAFocusedButtonPressesIt()
 
 void MiscTabTest::sectionsStayClearOfEachOtherAndTheLogRow()
 {
-    auto window = OpenOnMiscTab();
+    auto window = OpenWindowOn(QStringLiteral("Misc."));
     QWidget* page = Find<QWidget>(window.get(), "TabSheet3");
     const auto geometry = [&](const char* name) { return Find<QWidget>(window.get(), name)->geometry(); };
 

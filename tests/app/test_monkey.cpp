@@ -789,6 +789,7 @@ private slots:
         QLocale::setDefault(locale);
         auto window = OpenWindow();
         TfMain* w = window.get();
+        ShowEveryTab(w); // the invariants read every tab's fields
         w->SeedDice(seed);
         ErrorBoxWatcher errorBoxes;
 

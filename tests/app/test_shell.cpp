@@ -52,12 +52,13 @@ private slots:
         QCOMPARE(captions, (QStringList{"Turn", "Ground", "Barrage", "Air", "Misc.", "Stats"}));
         QCOMPARE(sheets, (QStringList{"TabSheet6", "TabSheet1", "TabSheet2", "TabSheet4", "TabSheet3", "TabSheet5"}));
         QCOMPARE(tabs()->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()->tabBar()));
         QCOMPARE(stats(), QStringList{"Total Rolls : 0"});
         QVERIFY(turnLog()->toPlainText().isEmpty());
-        QVERIFY(miscLog()->toPlainText().isEmpty());
         QVERIFY(Find<QCheckBox>(w.get(), "cbTurnShowDice")->isChecked());
+        ShowTab(w.get(), "Misc.");
+        QVERIFY(miscLog()->toPlainText().isEmpty());
         QVERIFY(Find<QCheckBox>(w.get(), "cbShowDice")->isChecked());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()->tabBar()));
     }
 
     void windowIsFixedAndCannotBeMaximised()
@@ -158,6 +159,7 @@ private slots:
 
     void newestLineIsHighlightedAndClearTouchesOneLog()
     {
+        ShowEveryTab(w.get()); // the Misc. log is there to compare
         ScriptDice(w.get(), {3, 5, 4, 4, 2, 2});
         click("bRoll11to66");
         click("bReinforcements");
@@ -270,6 +272,7 @@ private slots:
         for (int i = 0; i < steps; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs()->currentIndex(), steps);
+        QCOMPARE(tabs()->currentWidget()->geometry(), tabs()->widget(0)->geometry()); // fills the tab's area
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
         const auto before = DiceCounted(w.get());
         ScriptDice(w.get(), {3, 4, 1, 3, 4, 3, 4, 1, 3, 4});

@@ -47,8 +47,12 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 } // namespace
 
 AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
-    : QWidget(parent), ui(SetUpForm<Ui::AirPage>(this)), dice_(dice), rules_(rules)
+    : OnDemandPage(QStringLiteral("TabSheet4"), parent), dice_(dice), rules_(rules)
+{}
+
+void AirPage::build()
 {
+    ui = SetUpForm<Ui::AirPage>(this);
     QLabel* const airToAirTitle = ui->Panel6;
     QWidget* const airToAirPanel = ui->Panel13;
     QLabel* const flakTitle = ui->Panel12; // carries the flak total too
@@ -87,34 +91,37 @@ AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
     MarkResultField(ui->lblFlakDR, QStringLiteral("Flak Dice"));
     MarkResultField(ui->lblFlakPoints, QStringLiteral("Flak Points"));
 
-    ui->UpDown6->associate(ui->tAttAtA, -2, 15, &rules);
-    ui->UpDown5->associate(ui->tDefAtA, -2, 15, &rules);
-    ui->UpDown1->associate(ui->tQtyPlanes, kMinPlanes, kMaxPlanes, &rules);
-    ui->UpDown2->associate(ui->tQtyHqs, 0, 5, &rules);
-    ui->UpDown3->associate(ui->tShipFlak, 0, 5, &rules);
-    ui->UpDown4->associate(ui->tQtyCAP, 0, 5, &rules);
+    ui->UpDown6->associate(ui->tAttAtA, -2, 15, &rules_);
+    ui->UpDown5->associate(ui->tDefAtA, -2, 15, &rules_);
+    ui->UpDown1->associate(ui->tQtyPlanes, kMinPlanes, kMaxPlanes, &rules_);
+    ui->UpDown2->associate(ui->tQtyHqs, 0, 5, &rules_);
+    ui->UpDown3->associate(ui->tShipFlak, 0, 5, &rules_);
+    ui->UpDown4->associate(ui->tQtyCAP, 0, 5, &rules_);
 
-    rules.onClick(ui->bResolveAtA, [this] { bResolveAtAClick(); });
+    rules_.onClick(ui->bResolveAtA, [this] { bResolveAtAClick(); });
 
     // Every change of a flak source recomputes the total.
-    rules.onPick(ui->cbFlakAB, [this] { UpdateFlak(); });
+    rules_.onPick(ui->cbFlakAB, [this] { UpdateFlak(); });
     for (QLineEdit* count : {ui->tQtyHqs, ui->tShipFlak, ui->tQtyCAP})
-        rules.onChange(count, [this] { UpdateFlak(); });
+        rules_.onChange(count, [this] { UpdateFlak(); });
     // Leaving a count: the planes are kept to a group, the others above zero.
-    rules.onExit(ui->tQtyPlanes, [this] { tQtyPlanesExit(); });
+    rules_.onExit(ui->tQtyPlanes, [this] { tQtyPlanesExit(); });
     for (QLineEdit* count : {ui->tQtyHqs, ui->tShipFlak, ui->tQtyCAP}) {
-        rules.onExit(count, [this, count] {
+        rules_.onExit(count, [this, count] {
             if (ReadIntegerField(count->text()) < 0)
                 rules_.setText(count, QStringLiteral("0"));
         });
     }
     // The bombers box shares the patrol-zone action.
-    rules.onClick(ui->cbCAPZone, [this] { cbCAPZoneClick(); });
-    rules.onClick(ui->cbStrategicBombers, [this] { cbCAPZoneClick(); });
-    rules.onClick(ui->cbEscort, [this] { cbEscortClick(); });
-    rules.onClick(ui->bFlak, [this] { bFlakClick(); });
-    rules.onClick(ui->bResetFlak, [this] { bResetFlakClick(); });
+    rules_.onClick(ui->cbCAPZone, [this] { cbCAPZoneClick(); });
+    rules_.onClick(ui->cbStrategicBombers, [this] { cbCAPZoneClick(); });
+    rules_.onClick(ui->cbEscort, [this] { cbEscortClick(); });
+    rules_.onClick(ui->bFlak, [this] { bFlakClick(); });
+    rules_.onClick(ui->bResetFlak, [this] { bResetFlakClick(); });
     // No default button: Enter on this tab clicks only a focused button.
+
+    // The state start-up shows.
+    RunGuarded(this, [this] { bResetFlakClick(); });
 }
 
 AirPage::~AirPage() = default;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include <QWidget>
+#include "OnDemandPage.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,21 +18,21 @@ class EventRules;
 
 // The Air tab: air-to-air combat, and flak against a total kept current from
 // the flak sources as the player changes them.
-class AirPage : public QWidget {
+class AirPage : public OnDemandPage {
     Q_OBJECT
 
 public:
     AirPage(DiceService& dice, EventRules& rules, QWidget* parent);
     ~AirPage() override;
 
-    // The flak "Reset" button; also the start-up state.
-    void bResetFlakClick();
-
     // The flak total a resolution uses. The header shows it, except after a
     // count that could not be read: then it holds the sum so far.
     std::int32_t flakPoints() const { return flakPoints_; }
 
 private:
+    void build() override;
+    // The flak "Reset" button; also the start-up state.
+    void bResetFlakClick();
     void bResolveAtAClick();
     void UpdateFlak();
     void cbCAPZoneClick();

@@ -48,8 +48,12 @@ void ShowOutcome(Ui::BarragePage& page, const BarrageOutcome& outcome)
 } // namespace
 
 BarragePage::BarragePage(DiceService& dice, EventRules& rules, QWidget* parent)
-    : QWidget(parent), ui(SetUpForm<Ui::BarragePage>(this)), dice_(dice), rules_(rules)
+    : OnDemandPage(QStringLiteral("TabSheet2"), parent), dice_(dice), rules_(rules)
+{}
+
+void BarragePage::build()
 {
+    ui = SetUpForm<Ui::BarragePage>(this);
     QWidget* const attackerPanel = ui->Panel40; // attacker, target and points
     QWidget* const targetPanel = ui->Panel41;   // the shown target's modifiers
     QLabel* const tableTitle = ui->Panel42;
@@ -86,14 +90,17 @@ BarragePage::BarragePage(DiceService& dice, EventRules& rules, QWidget* parent)
     for (const auto& [field, caption] : results)
         MarkResultField(field, CaptionName(caption));
 
-    rules.onPick(ui->cbAttType, [this] { cbAttTypeChange(); });
-    rules.onPick(ui->cbDefType, [this] { cbDefTypeChange(); });
-    rules.onSelect(ui->lbColumns, [this] { lbColumnsClick(); });
+    rules_.onPick(ui->cbAttType, [this] { cbAttTypeChange(); });
+    rules_.onPick(ui->cbDefType, [this] { cbDefTypeChange(); });
+    rules_.onSelect(ui->lbColumns, [this] { lbColumnsClick(); });
     // A click into the points selects them, so typing replaces them.
-    rules.onClick(ui->tBarragePoints, [points = ui->tBarragePoints] { SelectFirst20(points); });
-    rules.onClick(ui->bResolveBarrage, [this] { bResolveBarrageClick(); });
-    rules.onClick(ui->bResetBarrage, [this] { bResetBarrageClick(); });
-    rules.setDefaultButton(this, ui->bResolveBarrage);
+    rules_.onClick(ui->tBarragePoints, [points = ui->tBarragePoints] { SelectFirst20(points); });
+    rules_.onClick(ui->bResolveBarrage, [this] { bResolveBarrageClick(); });
+    rules_.onClick(ui->bResetBarrage, [this] { bResetBarrageClick(); });
+    rules_.setDefaultButton(this, ui->bResolveBarrage);
+
+    // The state start-up shows.
+    RunGuarded(this, [this] { bResetBarrageClick(); });
 }
 
 BarragePage::~BarragePage() = default;

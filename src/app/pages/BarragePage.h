@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include <QWidget>
+#include "OnDemandPage.h"
 
 #include <memory>
 
@@ -17,17 +17,17 @@ class EventRules;
 
 // The Barrage tab: barrage against ground units, ships, supply and
 // facilities, with the column list of the chosen target's table.
-class BarragePage : public QWidget {
+class BarragePage : public OnDemandPage {
     Q_OBJECT
 
 public:
     BarragePage(DiceService& dice, EventRules& rules, QWidget* parent);
     ~BarragePage() override;
 
+private:
+    void build() override;
     // The "Reset" button; also the start-up state.
     void bResetBarrageClick();
-
-private:
     void cbAttTypeChange();
     void cbDefTypeChange();
     void ResetBarrageTable(int targetType);

@@ -40,8 +40,12 @@ QString Text(const std::string& text)
 } // namespace
 
 GroundPage::GroundPage(DiceService& dice, EventRules& rules, QWidget* parent)
-    : QWidget(parent), ui(SetUpForm<Ui::GroundPage>(this)), dice_(dice), rules_(rules)
+    : OnDemandPage(QStringLiteral("TabSheet1"), parent), dice_(dice), rules_(rules)
+{}
+
+void GroundPage::build()
 {
+    ui = SetUpForm<Ui::GroundPage>(this);
     QLabel* const attackerTitle = ui->Label1;
     QLabel* const defenderTitle = ui->Label2;
     QFrame* const attackerPanel = ui->Panel1;
@@ -77,16 +81,19 @@ GroundPage::GroundPage(DiceService& dice, EventRules& rules, QWidget* parent)
     for (const auto& [field, caption] : results)
         MarkResultField(field, CaptionName(caption));
 
-    ui->udAttAR->associate(ui->tAttAR, -10, 10, &rules);
-    ui->udDefAR->associate(ui->tDefAR, -10, 10, &rules);
-    ui->udDefHog->associate(ui->tDefHog, 0, 4, &rules);
+    ui->udAttAR->associate(ui->tAttAR, -10, 10, &rules_);
+    ui->udDefAR->associate(ui->tDefAR, -10, 10, &rules_);
+    ui->udDefHog->associate(ui->tDefHog, 0, 4, &rules_);
 
     // A click into a factor selects it, so typing replaces it.
     for (QLineEdit* factor : {ui->tAttCF, ui->tDefCF})
-        rules.onClick(factor, [factor] { SelectFirst20(factor); });
-    rules.onClick(ui->bResolveCombat, [this] { bResolveCombatClick(); });
-    rules.onClick(ui->bResetGroundCombat, [this] { bResetGroundCombatClick(); });
-    rules.setDefaultButton(this, ui->bResolveCombat);
+        rules_.onClick(factor, [factor] { SelectFirst20(factor); });
+    rules_.onClick(ui->bResolveCombat, [this] { bResolveCombatClick(); });
+    rules_.onClick(ui->bResetGroundCombat, [this] { bResetGroundCombatClick(); });
+    rules_.setDefaultButton(this, ui->bResolveCombat);
+
+    // The state start-up shows.
+    RunGuarded(this, [this] { bResetGroundCombatClick(); });
 }
 
 GroundPage::~GroundPage() = default;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include <QWidget>
+#include "OnDemandPage.h"
 
 #include <memory>
 
@@ -16,17 +16,17 @@ class DiceService;
 class EventRules;
 
 // The Ground tab: ground combat with surprise.
-class GroundPage : public QWidget {
+class GroundPage : public OnDemandPage {
     Q_OBJECT
 
 public:
     GroundPage(DiceService& dice, EventRules& rules, QWidget* parent);
     ~GroundPage() override;
 
+private:
+    void build() override;
     // The "Reset" button; also the start-up state.
     void bResetGroundCombatClick();
-
-private:
     void bResolveCombatClick();
 
     std::unique_ptr<Ui::GroundPage> ui;

@@ -23,11 +23,14 @@
 namespace talvex::app {
 
 MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
-    : QWidget(parent),
-      ui(SetUpForm<Ui::MiscPage>(this)),
-      dice_(dice),
-      log_(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, rules)
+    : OnDemandPage(QStringLiteral("TabSheet3"), parent), dice_(dice), rules_(rules)
+{}
+
+void MiscPage::build()
 {
+    ui = SetUpForm<Ui::MiscPage>(this);
+    log_.emplace(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, rules_);
+
     // Each section: a title above a panel.
     QLabel* const sectionTitles[] = {ui->Panel8, ui->Panel9, ui->Panel14, ui->Panel16};
     QFrame* const sectionPanels[] = {ui->Panel7, ui->Panel10, ui->Panel15, ui->Panel17};
@@ -53,27 +56,30 @@ MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
         {ui->bCaptureOther, SupplyAction::CaptureOther},
     };
     for (const auto& [button, action] : supplyButtons)
-        rules.onClick(button, [this, action = action] { MiscResult(RollSupply(action, dice_.roller())); });
+        rules_.onClick(button, [this, action = action] { MiscResult(RollSupply(action, dice_.roller())); });
 
     // One button per action rating, 0 to 4.
     const std::array<QAbstractButton*, 5> attritionButtons = {ui->Button1, ui->Button2, ui->Button3, ui->Button4,
                                                               ui->Button5};
     for (int rating = 0; rating < static_cast<int>(attritionButtons.size()); ++rating)
-        rules.onClick(attritionButtons[rating], [this, rating] { CheckAttrition(rating, ui->cb5OOS->isChecked()); });
+        rules_.onClick(attritionButtons[rating], [this, rating] { CheckAttrition(rating, ui->cb5OOS->isChecked()); });
 
-    rules.onClick(ui->bAirUnitReduction, [this] { bAirUnitReductionClick(); });
-    rules.onClick(ui->bActAirUnit, [this] { bActAirUnitClick(); });
-    rules.onClick(ui->bInactAirUnit, [this] { bInactAirUnitClick(); });
-    rules.onClick(ui->bAirDrop, [this] { bAirDropClick(); });
+    rules_.onClick(ui->bAirUnitReduction, [this] { bAirUnitReductionClick(); });
+    rules_.onClick(ui->bActAirUnit, [this] { bActAirUnitClick(); });
+    rules_.onClick(ui->bInactAirUnit, [this] { bInactAirUnitClick(); });
+    rules_.onClick(ui->bAirDrop, [this] { bAirDropClick(); });
     // No default button on this tab: Enter does nothing unless a button has
     // the focus.
+
+    // The state start-up shows.
+    selectFirstAirDropType();
 }
 
 MiscPage::~MiscPage() = default;
 
 void MiscPage::MiscResult(const LoggedRoll& result)
 {
-    log_.append(QString::fromStdString(result.text), result.roll);
+    log_->append(QString::fromStdString(result.text), result.roll);
 }
 
 void MiscPage::selectFirstAirDropType()

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "OnDemandPage.h"
 #include "ResultLog.h"
 
-#include <QWidget>
-
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class MiscPage;
@@ -24,17 +24,17 @@ class EventRules;
 // The Misc. tab: supply capture and dump destruction, attrition, air unit
 // reduction and air drop. Every button rolls once and appends one line to
 // the Misc. log.
-class MiscPage : public QWidget {
+class MiscPage : public OnDemandPage {
     Q_OBJECT
 
 public:
     MiscPage(DiceService& dice, EventRules& rules, QWidget* parent);
     ~MiscPage() override;
 
+private:
+    void build() override;
     // The start-up pick: "Paradrop, Friendly Clear".
     void selectFirstAirDropType();
-
-private:
     void CheckAttrition(int rating, bool fivePlus);
     void bAirUnitReductionClick();
     void bActAirUnitClick();
@@ -45,7 +45,8 @@ private:
 
     std::unique_ptr<Ui::MiscPage> ui;
     DiceService& dice_;
-    ResultLog log_;
+    EventRules& rules_;
+    std::optional<ResultLog> log_; // made with the controls
 };
 
 } // namespace talvex::app
