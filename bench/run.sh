@@ -14,3 +14,4 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_log_append"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_click_resolve"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_first_tab_show"
