@@ -15,7 +15,6 @@ class OnDemandPage : public QWidget {
 public:
     OnDemandPage(const QString& name, QWidget* parent);
 
-    bool isBuilt() const { return built_; }
     void setVisible(bool visible) override;
 
 protected:
