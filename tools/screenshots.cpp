@@ -11,7 +11,7 @@
 // It reaches the window only through its constructor, SeedDice and the
 // controls' objectNames, so it builds against any version of the window.
 #include "DarkPalette.h"
-#include "MainForm.h"
+#include "window/MainForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,32 +47,56 @@ void Click(TfMain& window, const char* name)
         std::fprintf(stderr, "no button %s\n", name);
 }
 
+constexpr const char* kUsage = "usage: %s [--dark] <dir>\n"
+                               "Saves every tab of the window as <dir>/start/<Tab>.png and, after a few\n"
+                               "actions, <dir>/used/<Tab>.png. --dark uses a dark desktop palette;\n"
+                               "QT_SCALE_FACTOR=2 gives pictures at twice the size.\n";
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const bool dark = argc == 3 && QByteArray(argv[1]) == "--dark";
-    if (argc != 2 && !dark) {
-        std::fprintf(stderr, "usage: %s [--dark] <dir>\n", argv[0]);
+    // The folder must be named: an option, --help included, is never taken
+    // for one.
+    bool dark = false;
+    const char* dir = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::printf(kUsage, argv[0]);
+            return 0;
+        }
+        if (arg == "--dark" && !dark) {
+            dark = true;
+        } else if (arg.startsWith('-') || dir) {
+            std::fprintf(stderr, "%s: unexpected argument '%s'\n", argv[0], argv[i]);
+            std::fprintf(stderr, kUsage, argv[0]);
+            return 2;
+        } else {
+            dir = argv[i];
+        }
+    }
+    if (!dir) {
+        std::fprintf(stderr, kUsage, argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (dark)
         QApplication::setPalette(TypicalDarkPalette());
-    const QString dir = QString::fromLocal8Bit(argv[argc - 1]);
+    const QString folder = QString::fromLocal8Bit(dir);
 
     TfMain window;
     window.show();
     QApplication::processEvents();
     window.SeedDice(kSeed);
-    SaveEveryTab(window, dir + QStringLiteral("/start"));
+    SaveEveryTab(window, folder + QStringLiteral("/start"));
 
     // A ground combat, a barrage, an air-to-air combat, a flak resolution,
     // the turn rolls and a few Misc. rolls: result fields, logs and counts.
     for (const char* button : {"bResolveCombat", "bResolveBarrage", "bResolveAtA", "bFlak", "bInitiative",
                                "bRoll11to66", "bReinforcements", "bBlowDump", "Button3", "bAirDrop", "bActAirUnit"})
         Click(window, button);
-    SaveEveryTab(window, dir + QStringLiteral("/used"));
+    SaveEveryTab(window, folder + QStringLiteral("/used"));
     return 0;
 }
