@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "FontConfigPreload.h"
-#include "MainForm.h"
+#include "window/FontConfigPreload.h"
+#include "window/MainForm.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -63,7 +63,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Talvex Aide"));
     QApplication::setApplicationVersion(QStringLiteral(TALVEX_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Talvex Aide"));
-    QApplication::setOrganizationDomain(QStringLiteral("talvexaide.org"));
     // Ties the window to the installed desktop entry and icon (Wayland's app id).
     QApplication::setDesktopFileName(QStringLiteral("org.talvexaide.TalvexAide"));
 
