@@ -6,7 +6,7 @@
 // Prints the median and the 99th percentile over some thousands of clicks.
 //
 //   bench_click_resolve [CLICKS]      (default 5000, after 200 to warm up)
-#include "MainForm.h"
+#include "window/MainForm.h"
 
 #include <QApplication>
 #include <QEvent>

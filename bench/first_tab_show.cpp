@@ -7,7 +7,7 @@
 // not loaded yet (the barrage list's monospace face, for one).
 //
 //   bench_first_tab_show [RUNS]      (default 50)
-#include "MainForm.h"
+#include "window/MainForm.h"
 
 #include <QApplication>
 #include <QTabWidget>

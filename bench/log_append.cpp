@@ -3,7 +3,7 @@
 // The cost of one log append when the log already holds n lines: appending
 // must touch only the end, so the 100,000th line costs about what the 1,000th
 // does.
-#include "ResultLog.h"
+#include "controls/ResultLog.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -4,8 +4,8 @@
 // the event loop runs. With --every-tab it first opens every tab once, as a
 // player looking the window over, so that every page has made its controls:
 // the memory of a window in full use.
-#include "FontConfigPreload.h"
-#include "MainForm.h"
+#include "window/FontConfigPreload.h"
+#include "window/MainForm.h"
 
 #include <QApplication>
 #include <QTabWidget>

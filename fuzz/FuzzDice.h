@@ -7,9 +7,9 @@
 // rolls until the dice differ, or until a die names a free plane, still ends;
 // a resolver that keeps rolling long after that is a finding.
 
-#include "Dice.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
+#include "core/Dice.h"
 
 #include <vector>
 

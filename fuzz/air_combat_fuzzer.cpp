@@ -4,10 +4,10 @@
 // from the fuzz data: the modified roll is exact, its band decides who aborts,
 // a hit die of 6 adds the hit, and the texts come from the documented set.
 
-#include "AirCombat.h"
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
+#include "core/AirCombat.h"
 
 #include <array>
 #include <cstdint>

@@ -6,11 +6,11 @@
 // summed from the modifier tables of the rules, the cell read at the roll and
 // the final column, and the words and colour of that cell.
 
-#include "BarrageResolver.h"
-#include "BarrageTables.h"
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
+#include "core/BarrageResolver.h"
+#include "core/BarrageTables.h"
 
 #include <algorithm>
 #include <array>

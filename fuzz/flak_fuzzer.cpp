@@ -6,11 +6,11 @@
 // A selection ends with exactly min(planes, aborts) planes aborted, one of
 // them hit when the hit die succeeds.
 
-#include "Flak.h"
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
-#include "InternalError.h"
+#include "core/Flak.h"
+#include "core/InternalError.h"
 
 #include <algorithm>
 #include <cstdint>

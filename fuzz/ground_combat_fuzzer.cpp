@@ -7,12 +7,12 @@
 // and the result cell of the combat results table at row and final column.
 // Only the three floating-point faults may stop a combat.
 
-#include "ActionError.h"
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
-#include "GroundCombat.h"
-#include "GroundTables.h"
+#include "core/ActionError.h"
+#include "core/GroundCombat.h"
+#include "core/GroundTables.h"
 
 #include <algorithm>
 #include <array>

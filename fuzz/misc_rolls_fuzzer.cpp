@@ -8,8 +8,8 @@
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
-#include "InternalError.h"
-#include "MiscRolls.h"
+#include "core/InternalError.h"
+#include "core/MiscRolls.h"
 
 #include <array>
 #include <cstdint>

@@ -4,10 +4,10 @@
 // tab) around an optional sign and ASCII digits, within the signed 32-bit
 // range. A text it accepts must also read as the same decimal number.
 
-#include "ActionError.h"
 #include "FuzzCheck.h"
-#include "NumberReading.h"
 #include "ReadingError.h"
+#include "core/ActionError.h"
+#include "core/NumberReading.h"
 
 #include <algorithm>
 #include <charconv>

@@ -6,11 +6,11 @@
 // digits); the value must be finite in extended precision. The first byte
 // picks the separator, the rest is the text.
 
-#include "ActionError.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "NumberReading.h"
 #include "ReadingError.h"
+#include "core/ActionError.h"
+#include "core/NumberReading.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "BarrageResolver.h"
+#include "core/BarrageResolver.h"
 
-#include "InternalError.h"
+#include "core/InternalError.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 // window rolls them before it reads the points: a points text that cannot be
 // read stops the action with the dice already counted and nothing written.
 
-#include "BarrageTables.h"
+#include "core/BarrageTables.h"
 
 #include <string>
 

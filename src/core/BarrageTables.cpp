@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "BarrageTables.h"
+#include "core/BarrageTables.h"
 
 namespace talvex {
 

@@ -7,8 +7,8 @@
 // column (thresholds, costs, labels) and a results grid with one row per die
 // roll; `BarrageTable` reads any of them the same way.
 
-#include "ColumnIndex.h"
-#include "InternalError.h"
+#include "core/ColumnIndex.h"
+#include "core/InternalError.h"
 
 #include <array>
 #include <cstddef>

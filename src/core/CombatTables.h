@@ -5,6 +5,6 @@
 // The rule tables, constant for the whole run, and the column look-up they
 // share: the ground combat tables and the three barrage tables.
 
-#include "BarrageTables.h"
-#include "ColumnIndex.h"
-#include "GroundTables.h"
+#include "core/BarrageTables.h"
+#include "core/ColumnIndex.h"
+#include "core/GroundTables.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "Dice.h"
+#include "core/Dice.h"
 
-#include "InternalError.h"
+#include "core/InternalError.h"
 
 #include <chrono>
 #include <limits>

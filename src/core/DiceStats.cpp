@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "DiceStats.h"
+#include "core/DiceStats.h"
 
-#include "InternalError.h"
+#include "core/InternalError.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "Flak.h"
+#include "core/Flak.h"
 
-#include "FloatOps.h"
-#include "InternalError.h"
+#include "core/FloatOps.h"
+#include "core/InternalError.h"
 
 #include <algorithm>
 #include <bitset>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "FloatOps.h"
+#include "core/FloatOps.h"
 
-#include "ActionError.h"
+#include "core/ActionError.h"
 
 #include <cfenv>
 #include <cmath>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "GroundCombat.h"
+#include "core/GroundCombat.h"
 
-#include "ColumnIndex.h"
-#include "FloatOps.h"
-#include "InternalError.h"
+#include "core/ColumnIndex.h"
+#include "core/FloatOps.h"
+#include "core/InternalError.h"
 
 #include <algorithm>
 #include <span>

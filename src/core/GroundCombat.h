@@ -10,8 +10,8 @@
 // The window writes the surprise and the combat roll before the look-up, so
 // that a look-up that fails leaves them shown and the five dice counted.
 
-#include "Dice.h"
-#include "GroundTables.h"
+#include "core/Dice.h"
+#include "core/GroundTables.h"
 
 #include <cstdint>
 #include <string>

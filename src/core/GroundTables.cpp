@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "GroundTables.h"
+#include "core/GroundTables.h"
 
-#include "InternalError.h"
+#include "core/InternalError.h"
 
 namespace talvex {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "MiscRolls.h"
+#include "core/MiscRolls.h"
 
-#include "ColumnIndex.h"
-#include "InternalError.h"
+#include "core/ColumnIndex.h"
+#include "core/InternalError.h"
 
 #include <climits>
 #include <span>

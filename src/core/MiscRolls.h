@@ -7,7 +7,7 @@
 // the given dice and returns the sentence for the Misc. log with the roll it
 // shows (the modified roll where a modifier applies).
 
-#include "Dice.h"
+#include "core/Dice.h"
 
 #include <array>
 #include <string>

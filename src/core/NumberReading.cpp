@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "NumberReading.h"
+#include "core/NumberReading.h"
 
-#include "ActionError.h"
-#include "QuotedText.h"
+#include "core/ActionError.h"
+#include "core/QuotedText.h"
 
 #include <cmath>
 #include <limits>

@@ -6,7 +6,8 @@
 // known dice, look-ups by objectName, typing and clicking as a user does, and
 // a watcher that answers the error box.
 
-#include "MainForm.h"
+#include "controls/DiceService.h"
+#include "window/MainForm.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // known dice.
 #include "TestSupport.h"
 
-#include "AirPage.h"
+#include "pages/AirPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // The Barrage tab driven as a user drives it: picks, clicks, keys, known dice.
 #include "TestSupport.h"
 
-#include "SystemColors.h"
+#include "controls/SystemColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The event layer on a small window of its own: the error box, check boxes and
 // edits set from code, picks, exit before click, select-on-click and spinners.
-#include "EventRules.h"
-#include "UpDown.h"
+#include "controls/EventRules.h"
+#include "controls/UpDown.h"
 
-#include "ActionError.h"
-#include "InternalError.h"
 #include "TestSupport.h"
+#include "core/ActionError.h"
+#include "core/InternalError.h"
 
 #include <QCheckBox>
 #include <QComboBox>

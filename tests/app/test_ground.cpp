@@ -3,8 +3,8 @@
 // The Ground tab driven as a user drives it: typing, clicks, keys, known dice.
 #include "TestSupport.h"
 
-#include "SystemColors.h"
-#include "UpDown.h"
+#include "controls/SystemColors.h"
+#include "controls/UpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>

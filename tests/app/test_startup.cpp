@@ -4,8 +4,8 @@
 // on a thread of its own while QApplication starts, then the window built.
 // Qt must find the faces the window asks for, and every page must make its
 // controls in them.
-#include "FontConfigPreload.h"
 #include "TestSupport.h"
+#include "window/FontConfigPreload.h"
 
 #include <QFontInfo>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "Flak.h"
-#include "InternalError.h"
+#include "core/Flak.h"
 #include "ScriptedDice.h"
+#include "core/InternalError.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "GroundCombat.h"
-#include "ActionError.h"
+#include "core/GroundCombat.h"
 #include "ScriptedDice.h"
+#include "core/ActionError.h"
 
 #include <cstdint>
 #include <limits>

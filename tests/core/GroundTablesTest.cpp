@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "GroundTables.h"
-#include "ColumnIndex.h"
+#include "core/GroundTables.h"
+#include "core/ColumnIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "MiscRolls.h"
-#include "InternalError.h"
+#include "core/MiscRolls.h"
 #include "ScriptedDice.h"
+#include "core/InternalError.h"
 
 #include <ostream>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "NumberReading.h"
-#include "ActionError.h"
-#include "FloatOps.h"
+#include "core/NumberReading.h"
+#include "core/ActionError.h"
+#include "core/FloatOps.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // list positions that the window never passes. Each must stop with our own
 // InternalError naming the function and the value, never read outside a table
 // or end in a standard library's text.
-#include "BarrageResolver.h"
-#include "Dice.h"
-#include "DiceStats.h"
-#include "Flak.h"
-#include "GroundCombat.h"
-#include "InternalError.h"
-#include "MiscRolls.h"
 #include "ScriptedDice.h"
+#include "core/BarrageResolver.h"
+#include "core/Dice.h"
+#include "core/DiceStats.h"
+#include "core/Flak.h"
+#include "core/GroundCombat.h"
+#include "core/InternalError.h"
+#include "core/MiscRolls.h"
 
 #include <functional>
 #include <limits>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "QuotedText.h"
+#include "core/QuotedText.h"
 
 #include <gtest/gtest.h>
 

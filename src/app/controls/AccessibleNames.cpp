@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "AccessibleNames.h"
+#include "controls/AccessibleNames.h"
 
-#include "ResultField.h"
+#include "controls/ResultField.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

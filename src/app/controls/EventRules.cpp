@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "EventRules.h"
+#include "controls/EventRules.h"
 
-#include "ActionError.h"
-#include "InternalError.h"
-#include "QuotedText.h"
+#include "core/ActionError.h"
+#include "core/InternalError.h"
+#include "core/QuotedText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

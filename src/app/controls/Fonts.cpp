@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "Fonts.h"
+#include "controls/Fonts.h"
 
 #include <QApplication>
 #include <QStringList>

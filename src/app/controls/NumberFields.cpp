@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "NumberFields.h"
+#include "controls/NumberFields.h"
 
-#include "NumberReading.h"
+#include "core/NumberReading.h"
 
 #include <QLocale>
 

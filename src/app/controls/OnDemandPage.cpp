@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "OnDemandPage.h"
+#include "controls/OnDemandPage.h"
 
-#include "Fonts.h"
+#include "controls/Fonts.h"
 
 namespace talvex::app {
 

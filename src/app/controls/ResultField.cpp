@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "ResultField.h"
+#include "controls/ResultField.h"
 
-#include "AccessibleNames.h"
+#include "controls/AccessibleNames.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

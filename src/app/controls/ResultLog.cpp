@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "ResultLog.h"
+#include "controls/ResultLog.h"
 
-#include "EventRules.h"
-#include "Fonts.h"
-#include "SystemColors.h"
+#include "controls/EventRules.h"
+#include "controls/Fonts.h"
+#include "controls/SystemColors.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "UpDown.h"
+#include "controls/UpDown.h"
 
-#include "AccessibleNames.h"
-#include "EventRules.h"
-#include "SystemColors.h"
+#include "controls/AccessibleNames.h"
+#include "controls/EventRules.h"
+#include "controls/SystemColors.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

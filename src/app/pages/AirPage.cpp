@@ -6,20 +6,20 @@
 // names the side that aborts. Flak: UpdateFlak keeps the total current from
 // the flak sources (every pick, keystroke, spinner step and text set by
 // another action), and "Resolve Flak" rolls against it and picks the planes.
-#include "AirPage.h"
+#include "pages/AirPage.h"
 
 #include "ui_AirPage.h"
 
-#include "AccessibleNames.h"
-#include "AirCombat.h"
-#include "DesignerForm.h"
-#include "DiceService.h"
-#include "EventRules.h"
-#include "Flak.h"
-#include "Fonts.h"
-#include "NumberFields.h"
-#include "ResultField.h"
-#include "SystemColors.h"
+#include "controls/AccessibleNames.h"
+#include "controls/DesignerForm.h"
+#include "controls/DiceService.h"
+#include "controls/EventRules.h"
+#include "controls/Fonts.h"
+#include "controls/NumberFields.h"
+#include "controls/ResultField.h"
+#include "controls/SystemColors.h"
+#include "core/AirCombat.h"
+#include "core/Flak.h"
 
 #include <QListWidgetItem>
 

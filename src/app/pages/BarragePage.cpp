@@ -6,20 +6,20 @@
 // modifiers, hands them to the rules library and writes the three result
 // fields. A points text that cannot be read stops the action after the dice
 // are counted and before anything is written.
-#include "BarragePage.h"
+#include "pages/BarragePage.h"
 
 #include "ui_BarragePage.h"
 
-#include "AccessibleNames.h"
-#include "BarrageResolver.h"
-#include "BarrageTables.h"
-#include "DesignerForm.h"
-#include "DiceService.h"
-#include "EventRules.h"
-#include "Fonts.h"
-#include "NumberFields.h"
-#include "ResultField.h"
-#include "SystemColors.h"
+#include "controls/AccessibleNames.h"
+#include "controls/DesignerForm.h"
+#include "controls/DiceService.h"
+#include "controls/EventRules.h"
+#include "controls/Fonts.h"
+#include "controls/NumberFields.h"
+#include "controls/ResultField.h"
+#include "controls/SystemColors.h"
+#include "core/BarrageResolver.h"
+#include "core/BarrageTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "OnDemandPage.h"
+#include "controls/OnDemandPage.h"
 
 #include <memory>
 

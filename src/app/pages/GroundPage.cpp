@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "GroundPage.h"
+#include "pages/GroundPage.h"
 
 #include "ui_GroundPage.h"
 
-#include "AccessibleNames.h"
-#include "DesignerForm.h"
-#include "DiceService.h"
-#include "EventRules.h"
-#include "FloatOps.h"
-#include "Fonts.h"
-#include "GroundCombat.h"
-#include "NumberFields.h"
-#include "ResultField.h"
-#include "SystemColors.h"
+#include "controls/AccessibleNames.h"
+#include "controls/DesignerForm.h"
+#include "controls/DiceService.h"
+#include "controls/EventRules.h"
+#include "controls/Fonts.h"
+#include "controls/NumberFields.h"
+#include "controls/ResultField.h"
+#include "controls/SystemColors.h"
+#include "core/FloatOps.h"
+#include "core/GroundCombat.h"
 
 #include <QLabel>
 #include <QPalette>

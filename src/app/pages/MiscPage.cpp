@@ -2,17 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The Misc. tab: supply capture and dump destruction, attrition, air unit
 // reduction and air drop.
-#include "MiscPage.h"
+#include "pages/MiscPage.h"
 
 #include "ui_MiscPage.h"
 
-#include "AccessibleNames.h"
-#include "DesignerForm.h"
-#include "DiceService.h"
-#include "EventRules.h"
-#include "Fonts.h"
-#include "MiscRolls.h"
-#include "SystemColors.h"
+#include "controls/AccessibleNames.h"
+#include "controls/DesignerForm.h"
+#include "controls/DiceService.h"
+#include "controls/EventRules.h"
+#include "controls/Fonts.h"
+#include "controls/SystemColors.h"
+#include "core/MiscRolls.h"
 
 #include <QFrame>
 #include <QLabel>

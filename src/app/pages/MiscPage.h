@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "OnDemandPage.h"
-#include "ResultLog.h"
+#include "controls/OnDemandPage.h"
+#include "controls/ResultLog.h"
 
 #include <memory>
 #include <optional>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "StatsPage.h"
+#include "pages/StatsPage.h"
 
 #include "ui_StatsPage.h"
 
-#include "DesignerForm.h"
-#include "DiceService.h"
-#include "DiceStats.h"
-#include "SystemColors.h"
+#include "controls/DesignerForm.h"
+#include "controls/DiceService.h"
+#include "controls/SystemColors.h"
+#include "core/DiceStats.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>

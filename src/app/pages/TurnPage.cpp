@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "TurnPage.h"
+#include "pages/TurnPage.h"
 
 #include "ui_TurnPage.h"
 
-#include "DesignerForm.h"
-#include "DiceService.h"
-#include "EventRules.h"
-#include "TurnRolls.h"
+#include "controls/DesignerForm.h"
+#include "controls/DiceService.h"
+#include "controls/EventRules.h"
+#include "core/TurnRolls.h"
 
 namespace talvex::app {
 

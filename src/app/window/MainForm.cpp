@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "MainForm.h"
+#include "window/MainForm.h"
 
 #include "ui_MainForm.h"
 
-#include "AccessibleNames.h"
-#include "AirPage.h"
-#include "BarragePage.h"
-#include "EventRules.h"
-#include "Fonts.h"
-#include "GroundPage.h"
-#include "MiscPage.h"
-#include "StatsPage.h"
-#include "SystemColors.h"
-#include "TurnPage.h"
+#include "controls/AccessibleNames.h"
+#include "controls/DiceService.h"
+#include "controls/EventRules.h"
+#include "controls/Fonts.h"
+#include "controls/SystemColors.h"
+#include "pages/AirPage.h"
+#include "pages/BarragePage.h"
+#include "pages/GroundPage.h"
+#include "pages/MiscPage.h"
+#include "pages/StatsPage.h"
+#include "pages/TurnPage.h"
 
 #include <QDirIterator>
 #include <QIcon>
@@ -47,7 +48,8 @@ QIcon WindowIcon()
 
 } // namespace
 
-TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainForm>())
+TfMain::TfMain(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::MainForm>()), dice_(std::make_unique<DiceService>())
 {
     InstallAccessibleInterfaces();
     // The controls are laid out in the window's face from the start; the
@@ -71,12 +73,12 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     // a player sees, and Stats, small, which follows every roll.
     QTabWidget* const tabs = ui->Charts;
     rules_ = std::make_unique<EventRules>(this, tabs);
-    tabs->addTab(new TurnPage(dice_, *rules_, tabs), QStringLiteral("Turn"));
-    tabs->addTab(new GroundPage(dice_, *rules_, tabs), QStringLiteral("Ground"));
-    tabs->addTab(new BarragePage(dice_, *rules_, tabs), QStringLiteral("Barrage"));
-    tabs->addTab(new AirPage(dice_, *rules_, tabs), QStringLiteral("Air"));
-    tabs->addTab(new MiscPage(dice_, *rules_, tabs), QStringLiteral("Misc."));
-    auto* const stats = new StatsPage(dice_, tabs);
+    tabs->addTab(new TurnPage(*dice_, *rules_, tabs), QStringLiteral("Turn"));
+    tabs->addTab(new GroundPage(*dice_, *rules_, tabs), QStringLiteral("Ground"));
+    tabs->addTab(new BarragePage(*dice_, *rules_, tabs), QStringLiteral("Barrage"));
+    tabs->addTab(new AirPage(*dice_, *rules_, tabs), QStringLiteral("Air"));
+    tabs->addTab(new MiscPage(*dice_, *rules_, tabs), QStringLiteral("Misc."));
+    auto* const stats = new StatsPage(*dice_, tabs);
     tabs->addTab(stats, QStringLiteral("Stats"));
     // The counts' text is rebuilt once per action, however many dice it rolls.
     rules_->setAfterEachAction([stats] { stats->refreshIfStale(); });
@@ -86,6 +88,11 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
 }
 
 TfMain::~TfMain() = default;
+
+void TfMain::SeedDice(std::uint32_t state)
+{
+    dice_->seed(state);
+}
 
 void TfMain::FormCreate()
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "DiceService.h"
+#include "controls/DiceService.h"
 
 namespace talvex::app {
 

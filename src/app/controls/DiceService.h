@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "Dice.h"
+#include "core/Dice.h"
 
 #include <QObject>
 

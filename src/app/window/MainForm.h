@@ -17,8 +17,6 @@
 // (errors end one event, check boxes and edits set from code run their
 // actions, exit before click, Enter).
 
-#include "DiceService.h"
-
 #include <QWidget>
 
 #include <cstdint>
@@ -29,6 +27,7 @@ class MainForm;
 }
 
 namespace talvex::app {
+class DiceService;
 class EventRules;
 } // namespace talvex::app
 
@@ -41,11 +40,11 @@ public:
 
     // The generator's state; start-up seeds it from the clock, tests set it
     // to make the dice known.
-    void SeedDice(std::uint32_t state) { dice_.seed(state); }
+    void SeedDice(std::uint32_t state);
 
     // The window's dice: the generator and every face counted since start-up.
-    talvex::app::DiceService& dice() { return dice_; }
-    const talvex::app::DiceService& dice() const { return dice_; }
+    talvex::app::DiceService& dice() { return *dice_; }
+    const talvex::app::DiceService& dice() const { return *dice_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,7 +56,7 @@ private:
     void AddCloseShortcuts();
 
     std::unique_ptr<Ui::MainForm> ui;
-    talvex::app::DiceService dice_;
+    std::unique_ptr<talvex::app::DiceService> dice_;
     std::unique_ptr<talvex::app::EventRules> rules_;
     bool shownOnce_ = false;
     bool repainting_ = false; // painting sends palette changes of its own
