@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-// The event layer on a small window of its own: the error box, check boxes and
-// edits set from code, picks, exit before click, select-on-click and spinners.
-#include "controls/EventRules.h"
+// The action guard and the control events on a small window of their own: the
+// error box, check boxes and edits set from code, picks, exit before click,
+// select-on-click and spinners.
+#include "controls/ControlEvents.h"
 #include "controls/UpDown.h"
 
 #include "TestSupport.h"
@@ -36,7 +37,8 @@ struct Harness {
     QPushButton* button = new QPushButton(QStringLiteral("Go"), page);
     UpDown* spinner = new UpDown(page);
     QListWidget* lines = new QListWidget(page);
-    EventRules rules{&window, tabs};
+    ActionGuard guard{&window};
+    ControlEvents rules{guard};
     QStringList events;
 
     Harness()
@@ -62,7 +64,7 @@ struct Harness {
 
 } // namespace
 
-class EventRulesTest : public QObject {
+class ControlEventsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -250,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EventRulesTest)
+QTEST_MAIN(ControlEventsTest)
 #include "test_event_rules.moc"

@@ -291,6 +291,22 @@ private slots:
         QTest::keyClick(bar, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs()->currentIndex(), 0);
     }
+
+    // A focused drop-down keeps Ctrl+Tab from the tab widget; the window's
+    // shortcuts still cycle the tabs, and the focus follows into the new tab.
+    void ctrlTabLeavesATabWhoseDropDownHasTheFocus()
+    {
+        tabs()->setCurrentIndex(1);
+        auto* terrain = Find<QComboBox>(w.get(), "cbTerrain");
+        terrain->setFocus();
+        QTest::keyClick(terrain, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs()->currentIndex(), 2);
+        tabs()->setCurrentIndex(1);
+        terrain->setFocus();
+        QTest::keyClick(terrain, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs()->currentIndex(), 0);
+        QCOMPARE(terrain->currentIndex(), 0); // the pick is left as it was
+    }
 };
 
 QTEST_MAIN(ShellTest)

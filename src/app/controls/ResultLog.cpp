@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "controls/ResultLog.h"
 
-#include "controls/EventRules.h"
+#include "controls/ControlEvents.h"
 #include "controls/Fonts.h"
 #include "controls/SystemColors.h"
 
@@ -41,7 +41,7 @@ void AppendLogLine(QPlainTextEdit* log, const QString& line)
     log->ensureCursorVisible();
 }
 
-ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, EventRules& rules)
+ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, ControlEvents& rules)
     : memo_(memo), showDice_(showDice)
 {
     SetUpResultLog(memo);

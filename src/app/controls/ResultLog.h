@@ -19,14 +19,14 @@ void SetUpResultLog(QPlainTextEdit* log);
 // the end of the text, so the cost does not grow with the log.
 void AppendLogLine(QPlainTextEdit* log, const QString& line);
 
-class EventRules;
+class ControlEvents;
 
 // A page's result log: the memo, its "Show Dice" box and its "Clear" button.
 // Lines read "> text (dr: n)" while the box is ticked, "> text" otherwise;
 // the text is joined, never used as a format.
 class ResultLog {
 public:
-    ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, EventRules& rules);
+    ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, ControlEvents& rules);
 
     // A line about a roll of `dr`.
     void append(const QString& text, int dr);

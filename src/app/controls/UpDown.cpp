@@ -3,7 +3,7 @@
 #include "controls/UpDown.h"
 
 #include "controls/AccessibleNames.h"
-#include "controls/EventRules.h"
+#include "controls/ControlEvents.h"
 #include "controls/SystemColors.h"
 
 #include <QKeyEvent>
@@ -36,7 +36,7 @@ UpDown::UpDown(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
 
-void UpDown::associate(QLineEdit* edit, int min, int max, EventRules* rules)
+void UpDown::associate(QLineEdit* edit, int min, int max, ControlEvents* rules)
 {
     edit_ = edit;
     rules_ = rules;

@@ -9,7 +9,7 @@ class QToolButton;
 
 namespace talvex::app {
 
-class EventRules;
+class ControlEvents;
 
 // An up-down spinner attached to an edit: each step writes the new position
 // into the edit (its change action runs), within min..max and never wrapping.
@@ -22,7 +22,7 @@ public:
     explicit UpDown(QWidget* parent = nullptr);
 
     // Attaches the spinner to a named edit (see AccessibleNames.h).
-    void associate(QLineEdit* edit, int min, int max, EventRules* rules);
+    void associate(QLineEdit* edit, int min, int max, ControlEvents* rules);
     int minimum() const { return min_; }
     int maximum() const { return max_; }
 
@@ -36,7 +36,7 @@ private:
     QToolButton* up_;
     QToolButton* down_;
     QLineEdit* edit_ = nullptr;
-    EventRules* rules_ = nullptr;
+    ControlEvents* rules_ = nullptr;
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;

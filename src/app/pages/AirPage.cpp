@@ -11,9 +11,9 @@
 #include "ui_AirPage.h"
 
 #include "controls/AccessibleNames.h"
+#include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
 #include "controls/DiceService.h"
-#include "controls/EventRules.h"
 #include "controls/Fonts.h"
 #include "controls/NumberFields.h"
 #include "controls/ResultField.h"
@@ -46,7 +46,7 @@ void SetTextColour(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
+AirPage::AirPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
     : OnDemandPage(QStringLiteral("TabSheet4"), parent), dice_(dice), rules_(rules)
 {}
 

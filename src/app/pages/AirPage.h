@@ -14,7 +14,7 @@ class AirPage;
 namespace talvex::app {
 
 class DiceService;
-class EventRules;
+class ControlEvents;
 
 // The Air tab: air-to-air combat, and flak against a total kept current from
 // the flak sources as the player changes them.
@@ -22,7 +22,7 @@ class AirPage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    AirPage(DiceService& dice, EventRules& rules, QWidget* parent);
+    AirPage(DiceService& dice, ControlEvents& rules, QWidget* parent);
     ~AirPage() override;
 
     // The flak total a resolution uses. The header shows it, except after a
@@ -42,7 +42,7 @@ private:
 
     std::unique_ptr<Ui::AirPage> ui;
     DiceService& dice_;
-    EventRules& rules_;
+    ControlEvents& rules_;
     // Written only by UpdateFlak.
     std::int32_t flakPoints_ = 0;
 };

@@ -11,13 +11,14 @@
 #include "ui_BarragePage.h"
 
 #include "controls/AccessibleNames.h"
+#include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
 #include "controls/DiceService.h"
-#include "controls/EventRules.h"
 #include "controls/Fonts.h"
 #include "controls/NumberFields.h"
 #include "controls/ResultField.h"
 #include "controls/SystemColors.h"
+#include "controls/WindowKeys.h"
 #include "core/BarrageResolver.h"
 #include "core/BarrageTables.h"
 
@@ -47,7 +48,7 @@ void ShowOutcome(Ui::BarragePage& page, const BarrageOutcome& outcome)
 
 } // namespace
 
-BarragePage::BarragePage(DiceService& dice, EventRules& rules, QWidget* parent)
+BarragePage::BarragePage(DiceService& dice, ControlEvents& rules, QWidget* parent)
     : OnDemandPage(QStringLiteral("TabSheet2"), parent), dice_(dice), rules_(rules)
 {}
 
@@ -97,7 +98,7 @@ void BarragePage::build()
     rules_.onClick(ui->tBarragePoints, [points = ui->tBarragePoints] { SelectFirst20(points); });
     rules_.onClick(ui->bResolveBarrage, [this] { bResolveBarrageClick(); });
     rules_.onClick(ui->bResetBarrage, [this] { bResetBarrageClick(); });
-    rules_.setDefaultButton(this, ui->bResolveBarrage);
+    WindowKeys::setDefaultButton(this, ui->bResolveBarrage);
 
     // The state start-up shows.
     RunGuarded(this, [this] { bResetBarrageClick(); });

@@ -13,7 +13,7 @@ class BarragePage;
 namespace talvex::app {
 
 class DiceService;
-class EventRules;
+class ControlEvents;
 
 // The Barrage tab: barrage against ground units, ships, supply and
 // facilities, with the column list of the chosen target's table.
@@ -21,7 +21,7 @@ class BarragePage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    BarragePage(DiceService& dice, EventRules& rules, QWidget* parent);
+    BarragePage(DiceService& dice, ControlEvents& rules, QWidget* parent);
     ~BarragePage() override;
 
 private:
@@ -39,7 +39,7 @@ private:
 
     std::unique_ptr<Ui::BarragePage> ui;
     DiceService& dice_;
-    EventRules& rules_;
+    ControlEvents& rules_;
 };
 
 } // namespace talvex::app

@@ -5,13 +5,14 @@
 #include "ui_GroundPage.h"
 
 #include "controls/AccessibleNames.h"
+#include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
 #include "controls/DiceService.h"
-#include "controls/EventRules.h"
 #include "controls/Fonts.h"
 #include "controls/NumberFields.h"
 #include "controls/ResultField.h"
 #include "controls/SystemColors.h"
+#include "controls/WindowKeys.h"
 #include "core/FloatOps.h"
 #include "core/GroundCombat.h"
 
@@ -39,7 +40,7 @@ QString Text(const std::string& text)
 
 } // namespace
 
-GroundPage::GroundPage(DiceService& dice, EventRules& rules, QWidget* parent)
+GroundPage::GroundPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
     : OnDemandPage(QStringLiteral("TabSheet1"), parent), dice_(dice), rules_(rules)
 {}
 
@@ -90,7 +91,7 @@ void GroundPage::build()
         rules_.onClick(factor, [factor] { SelectFirst20(factor); });
     rules_.onClick(ui->bResolveCombat, [this] { bResolveCombatClick(); });
     rules_.onClick(ui->bResetGroundCombat, [this] { bResetGroundCombatClick(); });
-    rules_.setDefaultButton(this, ui->bResolveCombat);
+    WindowKeys::setDefaultButton(this, ui->bResolveCombat);
 
     // The state start-up shows.
     RunGuarded(this, [this] { bResetGroundCombatClick(); });

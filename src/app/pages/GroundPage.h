@@ -13,14 +13,14 @@ class GroundPage;
 namespace talvex::app {
 
 class DiceService;
-class EventRules;
+class ControlEvents;
 
 // The Ground tab: ground combat with surprise.
 class GroundPage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    GroundPage(DiceService& dice, EventRules& rules, QWidget* parent);
+    GroundPage(DiceService& dice, ControlEvents& rules, QWidget* parent);
     ~GroundPage() override;
 
 private:
@@ -31,7 +31,7 @@ private:
 
     std::unique_ptr<Ui::GroundPage> ui;
     DiceService& dice_;
-    EventRules& rules_;
+    ControlEvents& rules_;
 };
 
 } // namespace talvex::app

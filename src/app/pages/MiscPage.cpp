@@ -7,9 +7,9 @@
 #include "ui_MiscPage.h"
 
 #include "controls/AccessibleNames.h"
+#include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
 #include "controls/DiceService.h"
-#include "controls/EventRules.h"
 #include "controls/Fonts.h"
 #include "controls/SystemColors.h"
 #include "core/MiscRolls.h"
@@ -22,7 +22,7 @@
 
 namespace talvex::app {
 
-MiscPage::MiscPage(DiceService& dice, EventRules& rules, QWidget* parent)
+MiscPage::MiscPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
     : OnDemandPage(QStringLiteral("TabSheet3"), parent), dice_(dice), rules_(rules)
 {}
 

@@ -19,7 +19,7 @@ struct LoggedRoll;
 namespace talvex::app {
 
 class DiceService;
-class EventRules;
+class ControlEvents;
 
 // The Misc. tab: supply capture and dump destruction, attrition, air unit
 // reduction and air drop. Every button rolls once and appends one line to
@@ -28,7 +28,7 @@ class MiscPage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    MiscPage(DiceService& dice, EventRules& rules, QWidget* parent);
+    MiscPage(DiceService& dice, ControlEvents& rules, QWidget* parent);
     ~MiscPage() override;
 
 private:
@@ -45,7 +45,7 @@ private:
 
     std::unique_ptr<Ui::MiscPage> ui;
     DiceService& dice_;
-    EventRules& rules_;
+    ControlEvents& rules_;
     std::optional<ResultLog> log_; // made with the controls
 };
 

@@ -4,14 +4,15 @@
 
 #include "ui_TurnPage.h"
 
+#include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
 #include "controls/DiceService.h"
-#include "controls/EventRules.h"
+#include "controls/WindowKeys.h"
 #include "core/TurnRolls.h"
 
 namespace talvex::app {
 
-TurnPage::TurnPage(DiceService& dice, EventRules& rules, QWidget* parent)
+TurnPage::TurnPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
     : QWidget(parent),
       ui(SetUpForm<Ui::TurnPage>(this)),
       dice_(dice),
@@ -24,7 +25,7 @@ TurnPage::TurnPage(DiceService& dice, EventRules& rules, QWidget* parent)
     // All three are default buttons; Enter on this tab rolls initiative.
     ui->bRoll11to66->setDefault(true);
     ui->bReinforcements->setDefault(true);
-    rules.setDefaultButton(this, ui->bInitiative);
+    WindowKeys::setDefaultButton(this, ui->bInitiative);
 }
 
 TurnPage::~TurnPage() = default;

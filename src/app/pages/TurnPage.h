@@ -15,7 +15,7 @@ class TurnPage;
 namespace talvex::app {
 
 class DiceService;
-class EventRules;
+class ControlEvents;
 
 // The Turn tab: initiative, weather/flight and reinforcement rolls, each
 // written to the Turn log.
@@ -23,7 +23,7 @@ class TurnPage : public QWidget {
     Q_OBJECT
 
 public:
-    TurnPage(DiceService& dice, EventRules& rules, QWidget* parent);
+    TurnPage(DiceService& dice, ControlEvents& rules, QWidget* parent);
     ~TurnPage() override;
 
 private:

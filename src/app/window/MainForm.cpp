@@ -5,10 +5,12 @@
 #include "ui_MainForm.h"
 
 #include "controls/AccessibleNames.h"
+#include "controls/ActionGuard.h"
+#include "controls/ControlEvents.h"
 #include "controls/DiceService.h"
-#include "controls/EventRules.h"
 #include "controls/Fonts.h"
 #include "controls/SystemColors.h"
+#include "controls/WindowKeys.h"
 #include "pages/AirPage.h"
 #include "pages/BarragePage.h"
 #include "pages/GroundPage.h"
@@ -19,10 +21,8 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QImageReader>
-#include <QKeySequence>
 #include <QPixmap>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabBar>
 
 using namespace talvex::app;
@@ -72,7 +72,9 @@ TfMain::TfMain(QWidget* parent)
     // controls when first shown (OnDemandPage): start-up builds the Turn tab
     // a player sees, and Stats, small, which follows every roll.
     QTabWidget* const tabs = ui->Charts;
-    rules_ = std::make_unique<EventRules>(this, tabs);
+    guard_ = std::make_unique<ActionGuard>(this);
+    rules_ = std::make_unique<ControlEvents>(*guard_);
+    new WindowKeys(this, tabs);
     tabs->addTab(new TurnPage(*dice_, *rules_, tabs), QStringLiteral("Turn"));
     tabs->addTab(new GroundPage(*dice_, *rules_, tabs), QStringLiteral("Ground"));
     tabs->addTab(new BarragePage(*dice_, *rules_, tabs), QStringLiteral("Barrage"));
@@ -81,9 +83,8 @@ TfMain::TfMain(QWidget* parent)
     auto* const stats = new StatsPage(*dice_, tabs);
     tabs->addTab(stats, QStringLiteral("Stats"));
     // The counts' text is rebuilt once per action, however many dice it rolls.
-    rules_->setAfterEachAction([stats] { stats->refreshIfStale(); });
+    guard_->setAfterEachAction([stats] { stats->refreshIfStale(); });
 
-    AddCloseShortcuts();
     FormCreate();
 }
 
@@ -99,18 +100,6 @@ void TfMain::FormCreate()
     // Each page sets its own start-up state as it is built.
     RunGuarded(this, [this] { SeedDice(talvex::SeedFromClock()); });
     ui->Charts->setCurrentIndex(0);
-}
-
-void TfMain::AddCloseShortcuts()
-{
-    // The keys desktop programs close with: Ctrl+Q and the platform's own.
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(QKeySequence::Close)}) {
-        if (keys.isEmpty())
-            continue;
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    }
 }
 
 void TfMain::changeEvent(QEvent* event)

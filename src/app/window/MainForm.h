@@ -12,10 +12,12 @@
 // handler writes the page's result fields, or appends a line to the page's
 // ResultLog. DiceService counts every face and signals each roll; the Stats
 // page listens. The window hands each page the services it uses (the dice
-// and EventRules); no page knows another. Every entry from Qt into a handler
-// goes through EventRules, which gives the event rules the handlers rely on
-// (errors end one event, check boxes and edits set from code run their
-// actions, exit before click, Enter).
+// and ControlEvents); no page knows another. Every entry from Qt into a
+// handler goes through the window's ActionGuard (an error ends that action
+// only, in the error box); ControlEvents gives the events of the controls
+// the handlers rely on (check boxes and edits set from code run their
+// actions, exit before click), WindowKeys the window's keys (Enter and the
+// default buttons, Ctrl+Tab, Ctrl+Q).
 
 #include <QWidget>
 
@@ -27,8 +29,9 @@ class MainForm;
 }
 
 namespace talvex::app {
+class ActionGuard;
+class ControlEvents;
 class DiceService;
-class EventRules;
 } // namespace talvex::app
 
 class TfMain : public QWidget {
@@ -53,11 +56,11 @@ protected:
 
 private:
     void FormCreate();
-    void AddCloseShortcuts();
 
     std::unique_ptr<Ui::MainForm> ui;
     std::unique_ptr<talvex::app::DiceService> dice_;
-    std::unique_ptr<talvex::app::EventRules> rules_;
+    std::unique_ptr<talvex::app::ActionGuard> guard_;
+    std::unique_ptr<talvex::app::ControlEvents> rules_;
     bool shownOnce_ = false;
     bool repainting_ = false; // painting sends palette changes of its own
 };

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "controls/ActionGuard.h"
+
+#include "core/ActionError.h"
+#include "core/InternalError.h"
+#include "core/QuotedText.h"
+
+#include <QMessageBox>
+
+namespace talvex::app {
+
+void ShowErrorBox(QWidget* parent, const QString& message)
+{
+    // No message of ours holds a control character; one that came in with a
+    // typed text shows by its name instead of cutting or garbling the box.
+    QString text = QString::fromStdString(talvex::WithVisibleControls(message.toStdString()));
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvex Aide"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // the typed text is shown as it stands
+    box.exec();
+}
+
+void RunGuarded(QWidget* parent, const Action& action)
+{
+    // Only our own messages reach the player: a library's text (an
+    // "array::at: ..." or "std::bad_alloc") would tell them nothing.
+    try {
+        action();
+    } catch (const talvex::ActionError& e) {
+        ShowErrorBox(parent, QString::fromStdString(e.message()));
+    } catch (const talvex::InternalError& e) {
+        ShowErrorBox(parent, QStringLiteral("Internal error: ") + QString::fromStdString(e.message()));
+    } catch (...) {
+        ShowErrorBox(parent, QString::fromLatin1(kUnexpectedError));
+    }
+}
+
+void ActionGuard::run(const Action& action)
+{
+    ++depth_;
+    RunGuarded(window_, action);
+    if (--depth_ == 0 && afterEachAction_)
+        afterEachAction_();
+}
+
+} // namespace talvex::app
