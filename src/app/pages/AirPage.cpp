@@ -12,6 +12,7 @@
 
 #include "AccessibleNames.h"
 #include "AirCombat.h"
+#include "AirLists.h"
 #include "DesignerForm.h"
 #include "DiceService.h"
 #include "EventRules.h"
@@ -126,6 +127,11 @@ void AirPage::build()
 
 AirPage::~AirPage() = default;
 
+AirBase AirPage::airBase() const
+{
+    return ui ? air::kAirBaseList.chosen(ui->cbFlakAB) : air::kStartAirBase;
+}
+
 // ---- Air to air ------------------------------------------------------------
 
 void AirPage::bResolveAtAClick()
@@ -148,7 +154,7 @@ void AirPage::UpdateFlak()
     flakPoints_ = 0;
     const auto keep = [&] { flakPoints_ = total.stored(); };
 
-    total.addAirBase(ui->cbFlakAB->currentIndex());
+    total.addAirBase(airBase());
     keep();
     total.add(ReadIntegerField(ui->tQtyHqs->text()));
     keep();
@@ -188,7 +194,7 @@ void AirPage::cbEscortClick()
 void AirPage::bResetFlakClick()
 {
     rules_.setText(ui->tQtyPlanes, QStringLiteral("1"));
-    ui->cbFlakAB->setCurrentIndex(0);
+    air::kAirBaseList.choose(ui->cbFlakAB, air::kStartAirBase);
     rules_.setText(ui->tQtyHqs, QStringLiteral("0"));
     rules_.setText(ui->tShipFlak, QStringLiteral("0"));
     rules_.setChecked(ui->cbCAPZone, false);

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "BarrageTypes.h"
 #include "OnDemandPage.h"
+#include "Terrain.h"
 
 #include <memory>
 
@@ -15,6 +17,18 @@ namespace talvex::app {
 class DiceService;
 class EventRules;
 
+// The tab's list choices; the defaults are the ones start-up and "Reset" pick.
+struct BarrageChoices {
+    BarrageAttacker attacker = BarrageAttacker::Artillery;
+    BarrageTarget target = BarrageTarget::GroundUnit;
+    ReBand re = ReBand::Over1To3;
+    Terrain unitTerrain = Terrain::Open;
+    HedgehogLevel hedgehog = HedgehogLevel::None;
+    SupplyPoints supplyPoints = SupplyPoints::ZeroTo5;
+    Terrain supplyTerrain = Terrain::Open;
+    FacilityKind facility = FacilityKind::AirBase;
+};
+
 // The Barrage tab: barrage against ground units, ships, supply and
 // facilities, with the column list of the chosen target's table.
 class BarragePage : public OnDemandPage {
@@ -24,13 +38,17 @@ public:
     BarragePage(DiceService& dice, EventRules& rules, QWidget* parent);
     ~BarragePage() override;
 
+    // What the lists show, read without running anything; before the page is
+    // first shown, what start-up picks.
+    BarrageChoices choices() const;
+
 private:
     void build() override;
     // The "Reset" button; also the start-up state.
     void bResetBarrageClick();
     void cbAttTypeChange();
     void cbDefTypeChange();
-    void ResetBarrageTable(int targetType);
+    void ResetBarrageTable(BarrageTarget target);
     void lbColumnsClick();
     void bResolveBarrageClick();
     void ResolveUnitBarrage();

@@ -11,6 +11,7 @@
 #include "FloatOps.h"
 #include "Fonts.h"
 #include "GroundCombat.h"
+#include "GroundLists.h"
 #include "NumberFields.h"
 #include "ResultField.h"
 #include "SystemColors.h"
@@ -98,6 +99,11 @@ void GroundPage::build()
 
 GroundPage::~GroundPage() = default;
 
+Terrain GroundPage::terrain() const
+{
+    return ui ? ground::kTerrainList.chosen(ui->cbTerrain) : ground::kStartTerrain;
+}
+
 void GroundPage::bResolveCombatClick()
 {
     // Factors in single precision, then the ratio: a zero divisor or an
@@ -128,8 +134,7 @@ void GroundPage::bResolveCombatClick()
                QString::number(combat.roll) + QLatin1Char('/') + QString::number(qint64{combat.modifiedRoll}));
 
     // Rounding the odds can fail here, with the rolls above already shown.
-    const CombatOutcome outcome = LookUpGroundCombat(ratio, ui->cbTerrain->currentIndex(), surprise.columnShift,
-                                                     combat.row);
+    const CombatOutcome outcome = LookUpGroundCombat(ratio, terrain(), surprise.columnShift, combat.row);
     ShowResult(ui->tCombatOdds, Text(OddsText(outcome.odds)));
     ShowResult(ui->tColumn, Text(ColumnText(outcome.rawColumn, outcome.finalColumn)));
 
@@ -148,7 +153,7 @@ void GroundPage::bResetGroundCombatClick()
     rules_.setText(ui->tDefAR, QStringLiteral("3"));
     rules_.setText(ui->tDefHog, QStringLiteral("0"));
     rules_.setChecked(ui->cbOverrun, false);
-    ui->cbTerrain->setCurrentIndex(0);
+    ground::kTerrainList.choose(ui->cbTerrain, ground::kStartTerrain);
     for (QLabel* field : {ui->tSurpriseResult, ui->tAttackerResult, ui->tDefenderResult, ui->tSurpriseDR,
                           ui->tCombatOdds, ui->tColumn, ui->tCombatDR})
         field->clear();

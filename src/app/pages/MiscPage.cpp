@@ -11,6 +11,7 @@
 #include "DiceService.h"
 #include "EventRules.h"
 #include "Fonts.h"
+#include "MiscLists.h"
 #include "MiscRolls.h"
 #include "SystemColors.h"
 
@@ -77,6 +78,11 @@ void MiscPage::build()
 
 MiscPage::~MiscPage() = default;
 
+AirDropType MiscPage::airDropType() const
+{
+    return ui ? misc::kAirDropList.chosen(ui->cbAirDropType) : misc::kStartAirDropType;
+}
+
 void MiscPage::MiscResult(const LoggedRoll& result)
 {
     log_->append(QString::fromStdString(result.text), result.roll);
@@ -84,7 +90,7 @@ void MiscPage::MiscResult(const LoggedRoll& result)
 
 void MiscPage::selectFirstAirDropType()
 {
-    ui->cbAirDropType->setCurrentIndex(0); // "Paradrop, Friendly Clear"
+    misc::kAirDropList.choose(ui->cbAirDropType, misc::kStartAirDropType);
 }
 
 void MiscPage::CheckAttrition(int rating, bool fivePlus)
@@ -114,8 +120,8 @@ void MiscPage::bInactAirUnitClick()
 
 void MiscPage::bAirDropClick()
 {
-    MiscResult(RollAirDrop(ui->cbAirDropType->currentIndex(), ui->cbAirDropAllied->isChecked(),
-                           ui->cbAirDropSoviet->isChecked(), dice_.roller()));
+    MiscResult(
+        RollAirDrop(airDropType(), ui->cbAirDropAllied->isChecked(), ui->cbAirDropSoviet->isChecked(), dice_.roller()));
 }
 
 } // namespace talvex::app
