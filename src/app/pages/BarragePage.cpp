@@ -131,17 +131,7 @@ void BarragePage::bResetBarrageClick()
     ui->cbSpotter->setEnabled(true);
 
     barrage::kTargetList.choose(ui->cbDefType, start.target);
-    ResetBarrageTable(start.target);
-
-    ui->pnlUnitBarrage->show();
-    ui->pnlShipBarrage->hide();
-    ui->pnlSupplyBarrage->hide();
-    ui->pnlInstallationBarrage->hide();
-
-    barrage::kReList.choose(ui->cbDefRE, start.re);
-    barrage::kUnitTerrainList.choose(ui->cbDefTerrain, start.unitTerrain);
-    barrage::kHedgehogList.choose(ui->cbDefHog, start.hedgehog);
-    rules_.setChecked(ui->cbDefStratMode, false);
+    cbDefTypeChange(); // the target's modifiers, panel, table and points
 
     barrage::kSupplyPointsList.choose(ui->cbDefSupplyPoints, start.supplyPoints);
     barrage::kSupplyTerrainList.choose(ui->cbSupplyTerrain, start.supplyTerrain);
