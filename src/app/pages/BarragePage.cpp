@@ -212,42 +212,50 @@ void BarragePage::bResolveBarrageClick()
     }
 }
 
+template <std::size_t N, typename Resolve>
+void BarragePage::RollReadAndShow(const std::array<int, N>& diceCounts, Resolve resolve)
+{
+    std::array<int, N> rolls{};
+    for (std::size_t i = 0; i < N; ++i)
+        rolls[i] = dice_.roll(diceCounts[i]);
+    const long double points = ReadRealField(ui->tBarragePoints->text());
+    ShowOutcome(*ui, resolve(rolls, points));
+}
+
 void BarragePage::ResolveUnitBarrage()
 {
-    const int barrageDR = dice_.roll(2);
-    const int kicker = dice_.roll(1);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
-
-    const BarrageChoices chosen = choices();
-    UnitBarrageInputs in;
-    in.attacker = chosen.attacker;
-    in.target = chosen.target;
-    in.re = chosen.re;
-    in.terrain = chosen.unitTerrain;
-    in.hedgehog = chosen.hedgehog;
-    in.strategicMove = ui->cbDefStratMode->isChecked();
-    in.spotter = ui->cbSpotter->isChecked();
-    ShowOutcome(*ui, talvex::ResolveUnitBarrage(barrageDR, kicker, points, in));
+    // The Barrage DR (2d6), then the kicker (1d6).
+    RollReadAndShow(std::array{2, 1}, [this](const std::array<int, 2>& rolls, long double points) {
+        const BarrageChoices chosen = choices();
+        UnitBarrageInputs in;
+        in.attacker = chosen.attacker;
+        in.target = chosen.target;
+        in.re = chosen.re;
+        in.terrain = chosen.unitTerrain;
+        in.hedgehog = chosen.hedgehog;
+        in.strategicMove = ui->cbDefStratMode->isChecked();
+        in.spotter = ui->cbSpotter->isChecked();
+        return talvex::ResolveUnitBarrage(rolls[0], rolls[1], points, in);
+    });
 }
 
 void BarragePage::ResolveSupplyBarrage()
 {
-    const int roll = dice_.roll(1);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
-
-    const BarrageChoices chosen = choices();
-    SupplyBarrageInputs in;
-    in.supplyPoints = chosen.supplyPoints;
-    in.terrain = chosen.supplyTerrain;
-    in.hedgehog = ui->cbSupplyHog->isChecked();
-    ShowOutcome(*ui, talvex::ResolveSupplyBarrage(roll, points, in));
+    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, long double points) {
+        const BarrageChoices chosen = choices();
+        SupplyBarrageInputs in;
+        in.supplyPoints = chosen.supplyPoints;
+        in.terrain = chosen.supplyTerrain;
+        in.hedgehog = ui->cbSupplyHog->isChecked();
+        return talvex::ResolveSupplyBarrage(rolls[0], points, in);
+    });
 }
 
 void BarragePage::ResolveFacilityBarrage()
 {
-    const int roll = dice_.roll(1);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
-    ShowOutcome(*ui, talvex::ResolveFacilityBarrage(roll, points, choices().facility));
+    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, long double points) {
+        return talvex::ResolveFacilityBarrage(rolls[0], points, choices().facility);
+    });
 }
 
 } // namespace talvex::app

@@ -6,6 +6,8 @@
 #include "OnDemandPage.h"
 #include "Terrain.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 namespace Ui {
@@ -51,6 +53,11 @@ private:
     void ResetBarrageTable(BarrageTarget target);
     void lbColumnsClick();
     void bResolveBarrageClick();
+    // Every resolution's steps in the order the rules fix: roll the dice (a
+    // count of dice each), read the points, resolve, show the outcome. Points
+    // that cannot be read stop it with the dice counted and nothing written.
+    template <std::size_t N, typename Resolve>
+    void RollReadAndShow(const std::array<int, N>& diceCounts, Resolve resolve);
     void ResolveUnitBarrage();
     void ResolveSupplyBarrage();
     void ResolveFacilityBarrage();
