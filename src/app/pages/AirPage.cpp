@@ -38,13 +38,6 @@ QString fromStd(const std::string& text)
     return QString::fromStdString(text);
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 AirPage::AirPage(DiceService& dice, EventRules& rules, QWidget* parent)
@@ -69,7 +62,7 @@ void AirPage::build()
     ui->tAtAResult->setFont(UiFont(13));
 
     ui->lblFlakPoints->setFont(UiFont(13, true));
-    SetTextColour(ui->lblFlakPoints, QColor(255, 0, 255));
+    PaintFixedText(ui->lblFlakPoints, QColor(255, 0, 255));
 
     // Whole rows only, room for five.
     ui->lbFlakResult->setFont(UiFont(13));

@@ -75,9 +75,7 @@ void BarragePage::build()
     ui->lbColumns->setUniformItemSizes(true);
 
     // The result field always writes white on its colour.
-    QPalette resultPalette = ui->tUBDefenderResult->palette();
-    resultPalette.setColor(QPalette::WindowText, Qt::white);
-    ui->tUBDefenderResult->setPalette(resultPalette);
+    PaintFixedText(ui->tUBDefenderResult, Qt::white);
 
     const std::pair<QLabel*, QWidget*> captions[] = {
         {ui->Label40, ui->cbAttType},         {ui->Label41, ui->cbDefType},       {ui->Label42, ui->tBarragePoints},

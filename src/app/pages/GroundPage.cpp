@@ -17,21 +17,12 @@
 #include "SystemColors.h"
 
 #include <QLabel>
-#include <QPalette>
 
 #include <utility>
 
 namespace talvex::app {
 
 namespace {
-
-// Result fields show white text on their colour.
-void UseWhiteText(QWidget* field)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    field->setPalette(palette);
-}
 
 QString Text(const std::string& text)
 {
@@ -55,8 +46,9 @@ void GroundPage::build()
     defenderTitle->setFont(UiFont(16, true));
     for (QWidget* panel : {attackerPanel, defenderPanel, ui->pnlResults, ui->pnlDetails})
         PaintDesktop(panel, DesktopColours::Panel);
+    // Result fields show white text on their colour.
     for (QWidget* field : {ui->tSurpriseResult, ui->tAttackerResult, ui->tDefenderResult}) {
-        UseWhiteText(field);
+        PaintFixedText(field, Qt::white);
         PaintDesktop(field, DesktopColours::PanelBackground);
     }
     // The design leaves the terrain unselected; the reset at start-up picks "Open".
