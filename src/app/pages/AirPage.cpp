@@ -21,6 +21,7 @@
 #include "NumberFields.h"
 #include "ResultField.h"
 #include "SystemColors.h"
+#include "TextOf.h"
 
 #include <QListWidgetItem>
 
@@ -32,11 +33,6 @@ namespace {
 
 constexpr int kFlakRowHeight = 16;
 constexpr int kFlakRows = 5;
-
-QString fromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -133,8 +129,8 @@ void AirPage::bResolveAtAClick()
     const std::int64_t attacker = ReadIntegerField(ui->tAttAtA->text());
     const std::int64_t defender = ReadIntegerField(ui->tDefAtA->text());
     const AtAResult result = ResolveAtA(dice, attacker, defender);
-    ShowResult(ui->tAtADR, fromStd(AtADiceText(result)));
-    ShowResult(ui->tAtAResult, fromStd(AtAResultText(result)));
+    ShowResult(ui->tAtADR, TextOf(AtADiceText(result)));
+    ShowResult(ui->tAtAResult, TextOf(AtAResultText(result)));
 }
 
 // ---- Flak total ------------------------------------------------------------
@@ -221,11 +217,11 @@ void AirPage::bFlakClick()
         rules_.setText(ui->tQtyPlanes, QString::number(planes));
 
     const FlakDice dice = RollFlakDice(dice_.roller());
-    ShowResult(ui->lblFlakDR, fromStd(FlakDiceText(dice)));
+    ShowResult(ui->lblFlakDR, TextOf(FlakDiceText(dice)));
     const FlakOutcome outcome = FlakOutcomeFor(dice, flakPoints_);
     const std::vector<PlaneFate> fates = SelectFlakPlanes(planes, outcome, dice_.roller());
     for (int plane = 1; plane <= planes; ++plane) {
-        auto* item = new QListWidgetItem(fromStd(PlaneLine(plane, fates[static_cast<std::size_t>(plane - 1)])));
+        auto* item = new QListWidgetItem(TextOf(PlaneLine(plane, fates[static_cast<std::size_t>(plane - 1)])));
         item->setSizeHint(QSize(0, kFlakRowHeight));
         ui->lbFlakResult->addItem(item);
     }

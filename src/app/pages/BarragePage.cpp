@@ -21,6 +21,7 @@
 #include "NumberFields.h"
 #include "ResultField.h"
 #include "SystemColors.h"
+#include "TextOf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,9 +43,9 @@ constexpr int kColumnLineHeight = 16;
 void ShowOutcome(Ui::BarragePage& page, const BarrageOutcome& outcome)
 {
     PaintFixed(page.tUBDefenderResult, outcome.adverse ? kResultRed : kResultGreen);
-    ShowResult(page.tUBDefenderResult, QString::fromStdString(outcome.result));
-    ShowResult(page.tUBColumn, QString::fromStdString(outcome.columns));
-    ShowResult(page.tBarrageDR, QString::fromStdString(outcome.dice));
+    ShowResult(page.tUBDefenderResult, TextOf(outcome.result));
+    ShowResult(page.tUBColumn, TextOf(outcome.columns));
+    ShowResult(page.tBarrageDR, TextOf(outcome.dice));
 }
 
 } // namespace
@@ -176,7 +177,7 @@ void BarragePage::ResetBarrageTable(BarrageTarget target)
     QListWidget* list = ui->lbColumns;
     list->clear(); // drops the selection too
     for (int k = 1; k <= table.columnCount(); ++k) {
-        auto* item = new QListWidgetItem(QString::fromStdString(ColumnListLine(table, k)), list);
+        auto* item = new QListWidgetItem(TextOf(ColumnListLine(table, k)), list);
         item->setSizeHint(QSize(list->viewport()->width(), kColumnLineHeight));
     }
     rules_.setText(ui->tBarragePoints, QString::fromLatin1(points));

@@ -15,21 +15,13 @@
 #include "NumberFields.h"
 #include "ResultField.h"
 #include "SystemColors.h"
+#include "TextOf.h"
 
 #include <QLabel>
 
 #include <utility>
 
 namespace talvex::app {
-
-namespace {
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 GroundPage::GroundPage(DiceService& dice, EventRules& rules, QWidget* parent)
     : OnDemandPage(QStringLiteral("TabSheet1"), parent), dice_(dice), rules_(rules)
@@ -118,7 +110,7 @@ void GroundPage::bResolveCombatClick()
         ShowResult(ui->tSurpriseResult, QStringLiteral("none"));
     } else {
         PaintFixed(ui->tSurpriseResult, surprise.side == SurpriseSide::Attacker ? kResultGreen : kResultRed);
-        ShowResult(ui->tSurpriseResult, Text(SurpriseText(surprise.side, surprise.shiftRoll)));
+        ShowResult(ui->tSurpriseResult, TextOf(SurpriseText(surprise.side, surprise.shiftRoll)));
     }
 
     const CombatRoll combat = RollCombat(dice_.roller(), ratings);
@@ -127,14 +119,14 @@ void GroundPage::bResolveCombatClick()
 
     // Rounding the odds can fail here, with the rolls above already shown.
     const CombatOutcome outcome = LookUpGroundCombat(ratio, terrain(), surprise.columnShift, combat.row);
-    ShowResult(ui->tCombatOdds, Text(OddsText(outcome.odds)));
-    ShowResult(ui->tColumn, Text(ColumnText(outcome.rawColumn, outcome.finalColumn)));
+    ShowResult(ui->tCombatOdds, TextOf(OddsText(outcome.odds)));
+    ShowResult(ui->tColumn, TextOf(ColumnText(outcome.rawColumn, outcome.finalColumn)));
 
     const CombatResult& result = outcome.result;
     PaintFixed(ui->tAttackerResult, AttackerHarmed(result) ? kResultRed : kResultGreen);
     PaintFixed(ui->tDefenderResult, DefenderHarmed(result) ? kResultRed : kResultGreen);
-    ShowResult(ui->tAttackerResult, Text(AttackerResultText(result, overrun)));
-    ShowResult(ui->tDefenderResult, Text(DefenderResultText(result)));
+    ShowResult(ui->tAttackerResult, TextOf(AttackerResultText(result, overrun)));
+    ShowResult(ui->tDefenderResult, TextOf(DefenderResultText(result)));
 }
 
 void GroundPage::bResetGroundCombatClick()

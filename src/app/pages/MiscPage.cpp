@@ -14,6 +14,7 @@
 #include "MiscLists.h"
 #include "MiscRolls.h"
 #include "SystemColors.h"
+#include "TextOf.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -85,7 +86,7 @@ AirDropType MiscPage::airDropType() const
 
 void MiscPage::MiscResult(const LoggedRoll& result)
 {
-    log_->append(QString::fromStdString(result.text), result.roll);
+    log_->append(TextOf(result.text), result.roll);
 }
 
 void MiscPage::selectFirstAirDropType()
