@@ -4,16 +4,13 @@
 
 #include "controls/OnDemandPage.h"
 #include "controls/ResultLog.h"
+#include "core/MiscRolls.h"
 
 #include <memory>
 #include <optional>
 
 namespace Ui {
 class MiscPage;
-}
-
-namespace talvex {
-struct LoggedRoll;
 }
 
 namespace talvex::app {
@@ -31,9 +28,13 @@ public:
     MiscPage(DiceService& dice, ControlEvents& rules, QWidget* parent);
     ~MiscPage() override;
 
+    // The air-drop type the list shows, read without running anything; before
+    // the page is first shown, the one start-up picks.
+    AirDropType airDropType() const;
+
 private:
     void build() override;
-    // The start-up pick: "Paradrop, Friendly Clear".
+    // The start-up pick.
     void selectFirstAirDropType();
     void CheckAttrition(int rating, bool fivePlus);
     void bAirUnitReductionClick();

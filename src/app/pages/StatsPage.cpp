@@ -7,6 +7,7 @@
 #include "controls/DesignerForm.h"
 #include "controls/DiceService.h"
 #include "controls/SystemColors.h"
+#include "controls/TextOf.h"
 #include "core/DiceStats.h"
 
 #include <QLocale>
@@ -88,7 +89,7 @@ void StatsPage::UpdateDiceStats()
     const auto lines = DiceStatsLines(dice_.faceCounts(), QLocale().decimalPoint().toStdString());
     QStringList text;
     for (const auto& line : lines)
-        text << QString::fromStdString(line);
+        text << TextOf(line);
     ReplaceText(ui->memoDiceStats->document(), text.join(QLatin1Char('\n')));
 }
 
