@@ -10,11 +10,17 @@
 #include "EventRules.h"
 #include "Fonts.h"
 #include "GroundPage.h"
+#include "KeysAndAboutWindow.h"
 #include "MiscPage.h"
+#include "PageMenu.h"
+#include "ResultsText.h"
 #include "StatsPage.h"
 #include "SystemColors.h"
 #include "TurnPage.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QIcon>
 #include <QImageReader>
@@ -82,6 +88,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     rules_->setAfterEachAction([stats] { stats->refreshIfStale(); });
 
     AddCloseShortcuts();
+    AddPageMenu();
     FormCreate();
 }
 
@@ -104,6 +111,43 @@ void TfMain::AddCloseShortcuts()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
+}
+
+void TfMain::AddPageMenu()
+{
+    pageMenu_ = new PageMenu(this);
+    QTabWidget* const tabs = ui->Charts;
+    for (int i = 0; i < tabs->count(); ++i)
+        pageMenu_->installOn(tabs->widget(i));
+
+    auto* copyResults = new QAction(QStringLiteral("Copy Results"), this);
+    connect(copyResults, &QAction::triggered, this, [this] {
+        RunGuarded(this, [this] {
+            if (const QWidget* page = pageMenu_->page())
+                QApplication::clipboard()->setText(ResultsText(page));
+        });
+    });
+    // Nothing to copy leaves the clipboard as it is.
+    connect(pageMenu_, &PageMenu::opening, copyResults,
+            [copyResults](QWidget* page) { copyResults->setEnabled(!ResultsText(page).isEmpty()); });
+    pageMenu_->addAction(copyResults);
+
+    // F1 anywhere in the window, and the same entry on every page.
+    auto* keysAndAbout = new QAction(QStringLiteral("Keys and About\u2026"), this);
+    keysAndAbout->setShortcut(QKeySequence(Qt::Key_F1));
+    keysAndAbout->setShortcutContext(Qt::WindowShortcut);
+    connect(keysAndAbout, &QAction::triggered, this, [this] { RunGuarded(this, [this] { ShowKeysAndAbout(); }); });
+    addAction(keysAndAbout);
+    pageMenu_->addAction(keysAndAbout);
+}
+
+void TfMain::ShowKeysAndAbout()
+{
+    if (!keysAndAbout_)
+        keysAndAbout_ = new KeysAndAboutWindow(this);
+    keysAndAbout_->show();
+    keysAndAbout_->raise();
+    keysAndAbout_->activateWindow();
 }
 
 void TfMain::changeEvent(QEvent* event)

@@ -19,6 +19,7 @@
 
 #include "DiceService.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -28,8 +29,12 @@ namespace Ui {
 class MainForm;
 }
 
+class QAction;
+
 namespace talvex::app {
 class EventRules;
+class KeysAndAboutWindow;
+class PageMenu;
 } // namespace talvex::app
 
 class TfMain : public QWidget {
@@ -55,10 +60,16 @@ protected:
 private:
     void FormCreate();
     void AddCloseShortcuts();
+    // The pages' shared context menu and its entries.
+    void AddPageMenu();
+    // F1 and the menu entry: made the first time, shown again after.
+    void ShowKeysAndAbout();
 
     std::unique_ptr<Ui::MainForm> ui;
     talvex::app::DiceService dice_;
     std::unique_ptr<talvex::app::EventRules> rules_;
+    talvex::app::PageMenu* pageMenu_ = nullptr;
+    QPointer<talvex::app::KeysAndAboutWindow> keysAndAbout_;
     bool shownOnce_ = false;
     bool repainting_ = false; // painting sends palette changes of its own
 };
