@@ -38,8 +38,8 @@ void OpenCopyMenu(QLabel* field, const QPoint& at)
     auto* menu = new QMenu(field);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QAction* copy = menu->addAction(QStringLiteral("Copy"), field,
-                                    [field] { QApplication::clipboard()->setText(field->text()); });
-    copy->setEnabled(!field->text().isEmpty());
+                                    [field] { QApplication::clipboard()->setText(ResultText(field)); });
+    copy->setEnabled(!ResultText(field).isEmpty());
     menu->popup(field->mapToGlobal(at));
 }
 
@@ -66,6 +66,11 @@ void MarkResultList(QListWidget* list, const QString& name)
 {
     list->setProperty(kResultField, true);
     list->setAccessibleName(name);
+}
+
+QString ResultText(const QLabel* field)
+{
+    return field->text().trimmed();
 }
 
 bool IsResult(const QWidget* control)

@@ -22,6 +22,10 @@ void MarkResultField(QLabel* field, const QString& name);
 // A list whose lines are the outcome of a resolution, named `name`.
 void MarkResultList(QListWidget* list, const QString& name);
 
+// A result field's text as it reads, for copying: without the spaces some
+// results end in.
+QString ResultText(const QLabel* field);
+
 // Whether `control` was marked as a result field or a result list.
 bool IsResult(const QWidget* control);
 

@@ -23,8 +23,8 @@ QString ResultsText(const QWidget* page)
         } else if (!IsResult(control)) {
             continue;
         } else if (const auto* field = qobject_cast<const QLabel*>(control)) {
-            if (!field->text().isEmpty())
-                lines << control->accessibleName() + QStringLiteral(": ") + field->text();
+            if (const QString text = ResultText(field); !text.isEmpty())
+                lines << control->accessibleName() + QStringLiteral(": ") + text;
         } else if (const auto* list = qobject_cast<const QListWidget*>(control); list && list->count() > 0) {
             lines << control->accessibleName() + QLatin1Char(':');
             for (int i = 0; i < list->count(); ++i)
