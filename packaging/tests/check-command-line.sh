@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # The program's options, run with no display at all: each must answer on the
-# terminal and exit without reaching for the window system.
+# terminal and exit without reaching for the window system. Without an option
+# the program says in one line that no display could be opened, and exits 1.
 # Usage: check-command-line.sh <program> <version>
 set -uo pipefail
 program=$1 version=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 failures=0
-# expected exit code | stream (out/err) | text that stream must contain | arguments
+# expected exit code | stream (out/err: contains the text; err-only: is just
+# the text) | text | arguments
 check() {
   local want_status=$1 stream=$2 want_text=$3; shift 3
   local out err status
@@ -17,7 +19,9 @@ check() {
   timeout 20 "$program" "$@" >"$out" 2>"$err"
   status=$?
   local got; [ "$stream" = out ] && got=$(cat "$out") || got=$(cat "$err")
-  if [ $status -ne "$want_status" ] || [[ "$got" != *"$want_text"* ]]; then
+  local pattern="*$want_text*"; [ "$stream" = err-only ] && pattern=$want_text
+  # shellcheck disable=SC2053 # a pattern on purpose
+  if [ $status -ne "$want_status" ] || [[ "$got" != $pattern ]]; then
     echo "FAIL: talvex-aide $*: exit $status (want $want_status), std$stream:"
     cat "$out" "$err"
     failures=$((failures + 1))
@@ -34,5 +38,10 @@ check 1 err "Unknown option 'bogus'"         --version --bogus
 check 1 err "unexpected argument 'game.sav'" game.sav
 # A Qt option is accepted and left to Qt, so the help still answers.
 check 0 out "Usage:"                         -platform offscreen --help
+
+# No display, none reachable: one line instead of Qt's abort (exit 134).
+how="Run it from a desktop session, or start a virtual display first (apt-get install xvfb; Xvfb :99 & export DISPLAY=:99)."
+check 1 err-only "Talvex Aide: no display could be opened (DISPLAY is not set). $how"
+DISPLAY=:77 check 1 err-only "Talvex Aide: no display could be opened (DISPLAY=:77 cannot be reached). $how"
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }

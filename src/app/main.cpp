@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "window/FontConfigPreload.h"
 #include "window/MainForm.h"
+#include "window/NoDisplayExit.h"
+#include "window/ProgramInfo.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -40,9 +42,8 @@ void ReadCommandLine(int& argc, char* argv[])
     QCoreApplication cli(argc, argv);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); // -platform, -session
-    parser.setApplicationDescription(
-        QStringLiteral("Dice and result tables for the Talvex V.3.0 wargame rules. Takes no arguments: it opens its "
-                       "window."));
+    parser.setApplicationDescription(QString::fromLatin1(talvex::app::kProgramDescription)
+                                     + QStringLiteral(" Takes no arguments: it opens its window."));
     parser.addHelpOption();
     parser.addVersionOption();
     AcceptQtOptions(parser);
@@ -61,7 +62,7 @@ int main(int argc, char* argv[])
     // The application title; no display name, which X11 would append to the
     // window's caption.
     QApplication::setApplicationName(QStringLiteral("Talvex Aide"));
-    QApplication::setApplicationVersion(QStringLiteral(TALVEX_VERSION));
+    QApplication::setApplicationVersion(talvex::app::ProgramVersion());
     QApplication::setOrganizationName(QStringLiteral("Talvex Aide"));
     // Ties the window to the installed desktop entry and icon (Wayland's app id).
     QApplication::setDesktopFileName(QStringLiteral("org.talvexaide.TalvexAide"));
@@ -70,7 +71,9 @@ int main(int argc, char* argv[])
         ReadCommandLine(argc, argv);
 
     talvex::app::FontConfigPreload fontConfig; // meanwhile, QApplication meets the display
+    talvex::app::NoDisplayExit noDisplayExit(argc, argv);
     QApplication app(argc, argv);
+    noDisplayExit.end();
     fontConfig.wait();
     TfMain fMain; // centres itself when first shown
     fMain.show();

@@ -74,7 +74,7 @@ void AirPage::build()
     };
     for (const auto& [caption, control] : captions)
         LinkCaption(caption, control);
-    ui->lbFlakResult->setAccessibleName(CaptionName(ui->Label27));
+    MarkResultList(ui->lbFlakResult, CaptionName(ui->Label27));
     // These results have no caption of their own: the section names them.
     MarkResultField(ui->tAtADR, QStringLiteral("Air to Air Dice"));
     MarkResultField(ui->tAtAResult, QStringLiteral("Air to Air Result"));

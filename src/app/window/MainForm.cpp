@@ -9,6 +9,8 @@
 #include "controls/ControlEvents.h"
 #include "controls/DiceService.h"
 #include "controls/Fonts.h"
+#include "controls/PageMenu.h"
+#include "controls/ResultsText.h"
 #include "controls/SystemColors.h"
 #include "controls/WindowKeys.h"
 #include "pages/AirPage.h"
@@ -17,10 +19,15 @@
 #include "pages/MiscPage.h"
 #include "pages/StatsPage.h"
 #include "pages/TurnPage.h"
+#include "window/KeysAndAboutWindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabBar>
@@ -85,6 +92,7 @@ TfMain::TfMain(QWidget* parent)
     // The counts' text is rebuilt once per action, however many dice it rolls.
     guard_->setAfterEachAction([stats] { stats->refreshIfStale(); });
 
+    AddPageMenu();
     FormCreate();
 }
 
@@ -100,6 +108,43 @@ void TfMain::FormCreate()
     // Each page sets its own start-up state as it is built.
     RunGuarded(this, [this] { SeedDice(talvex::SeedFromClock()); });
     ui->Charts->setCurrentIndex(0);
+}
+
+void TfMain::AddPageMenu()
+{
+    pageMenu_ = new PageMenu(this);
+    QTabWidget* const tabs = ui->Charts;
+    for (int i = 0; i < tabs->count(); ++i)
+        pageMenu_->installOn(tabs->widget(i));
+
+    auto* copyResults = new QAction(QStringLiteral("Copy Results"), this);
+    connect(copyResults, &QAction::triggered, this, [this] {
+        RunGuarded(this, [this] {
+            if (const QWidget* page = pageMenu_->page())
+                QApplication::clipboard()->setText(ResultsText(page));
+        });
+    });
+    // Nothing to copy leaves the clipboard as it is.
+    connect(pageMenu_, &PageMenu::opening, copyResults,
+            [copyResults](QWidget* page) { copyResults->setEnabled(!ResultsText(page).isEmpty()); });
+    pageMenu_->addAction(copyResults);
+
+    // F1 anywhere in the window, and the same entry on every page.
+    auto* keysAndAbout = new QAction(QStringLiteral("Keys and About\u2026"), this);
+    keysAndAbout->setShortcut(QKeySequence(Qt::Key_F1));
+    keysAndAbout->setShortcutContext(Qt::WindowShortcut);
+    connect(keysAndAbout, &QAction::triggered, this, [this] { RunGuarded(this, [this] { ShowKeysAndAbout(); }); });
+    addAction(keysAndAbout);
+    pageMenu_->addAction(keysAndAbout);
+}
+
+void TfMain::ShowKeysAndAbout()
+{
+    if (!keysAndAbout_)
+        keysAndAbout_ = new KeysAndAboutWindow(this);
+    keysAndAbout_->show();
+    keysAndAbout_->raise();
+    keysAndAbout_->activateWindow();
 }
 
 void TfMain::changeEvent(QEvent* event)

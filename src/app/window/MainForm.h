@@ -19,6 +19,7 @@
 // actions, exit before click), WindowKeys the window's keys (Enter and the
 // default buttons, Ctrl+Tab, Ctrl+Q).
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -28,10 +29,14 @@ namespace Ui {
 class MainForm;
 }
 
+class QAction;
+
 namespace talvex::app {
 class ActionGuard;
 class ControlEvents;
 class DiceService;
+class KeysAndAboutWindow;
+class PageMenu;
 } // namespace talvex::app
 
 class TfMain : public QWidget {
@@ -56,11 +61,17 @@ protected:
 
 private:
     void FormCreate();
+    // The pages' shared context menu and its entries.
+    void AddPageMenu();
+    // F1 and the menu entry: made the first time, shown again after.
+    void ShowKeysAndAbout();
 
     std::unique_ptr<Ui::MainForm> ui;
     std::unique_ptr<talvex::app::DiceService> dice_;
     std::unique_ptr<talvex::app::ActionGuard> guard_;
     std::unique_ptr<talvex::app::ControlEvents> rules_;
+    talvex::app::PageMenu* pageMenu_ = nullptr;
+    QPointer<talvex::app::KeysAndAboutWindow> keysAndAbout_;
     bool shownOnce_ = false;
     bool repainting_ = false; // painting sends palette changes of its own
 };

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QPoint;
+
+namespace talvex::app {
+
+// The context menu every page of the window shares: a right click on a page
+// (or the Menu key), outside a control with a menu of its own, opens it. Its
+// entries are the window's actions, the same on every page, in the order they
+// were added. The menu is made each time it opens, so a page costs nothing
+// until then.
+class PageMenu : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PageMenu(QObject* parent = nullptr);
+
+    // Makes a right click on `page` open the menu.
+    void installOn(QWidget* page);
+    // An entry at the end of every page's menu. The action stays its owner's.
+    void addAction(QAction* action);
+    // The page the menu last opened on, for the entries' actions.
+    QWidget* page() const { return page_; }
+
+signals:
+    // Just before the menu opens on `page`: entries that depend on the page
+    // are enabled or disabled here.
+    void opening(QWidget* page);
+
+private:
+    void open(QWidget* page, const QPoint& at);
+
+    QList<QAction*> actions_;
+    QPointer<QWidget> page_;
+};
+
+} // namespace talvex::app

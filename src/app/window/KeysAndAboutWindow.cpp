@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "window/KeysAndAboutWindow.h"
+
+#include "window/ProgramInfo.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace talvex::app {
+
+namespace {
+
+QString KeyName(const QKeySequence& keys)
+{
+    return keys.toString(QKeySequence::NativeText); // as the desktop spells keys
+}
+
+struct KeyRow {
+    QString keys;
+    QString does;
+};
+
+QList<KeyRow> KeyRows()
+{
+    return {
+        {QStringLiteral("Enter"),
+         QStringLiteral("Clicks the button that has the focus; elsewhere the shown tab's default button: "
+                        "Roll Initiative (Turn), Resolve Combat (Ground), Resolve Barrage (Barrage).")},
+        {KeyName(QKeySequence(Qt::CTRL | Qt::Key_Tab)) + QStringLiteral(" / ")
+             + KeyName(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)),
+         QStringLiteral("Shows the next or the previous tab.")},
+        {KeyName(QKeySequence(Qt::Key_F1)), QStringLiteral("This window: the keys and the version.")},
+        {KeyName(QKeySequence(Qt::Key_F2)), QStringLiteral("Chances: the odds of every outcome before rolling.")},
+        {QStringLiteral("Right click"),
+         QStringLiteral("On a page: Copy Results, the page's results as text. On a result: Copy.")},
+        {KeyName(QKeySequence(Qt::CTRL | Qt::Key_Q)), QStringLiteral("Closes Talvex Aide.")},
+        {QStringLiteral("Esc"), QStringLiteral("Closes this window.")},
+    };
+}
+
+QLabel* Heading(const QString& text, qreal scale, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* Text(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+KeysAndAboutWindow::KeysAndAboutWindow(QWidget* mainWindow) : QDialog(mainWindow)
+{
+    setObjectName(QStringLiteral("fKeysAndAbout"));
+    setWindowTitle(QStringLiteral("Keys and About"));
+    const QString description = QString::fromLatin1(kProgramDescription);
+    setAccessibleDescription(description);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // sized by its text, in the desktop's font
+
+    layout->addWidget(Heading(QStringLiteral("Keys"), 1.0, this));
+    auto* keys = new QGridLayout;
+    keys->setHorizontalSpacing(fontMetrics().averageCharWidth() * 2);
+    // The explanations wrap at a width that reads well in any font size.
+    const int textWidth = fontMetrics().averageCharWidth() * 52;
+    int row = 0;
+    for (const KeyRow& key : KeyRows()) {
+        auto* name = Heading(key.keys, 1.0, this);
+        name->setTextFormat(Qt::PlainText);
+        QLabel* does = Text(key.does, this);
+        does->setFixedWidth(textWidth);
+        // A screen reader reads the explanation with its keys.
+        does->setAccessibleName(key.keys + QStringLiteral(": ") + key.does);
+        keys->addWidget(name, row, 0, Qt::AlignTop);
+        keys->addWidget(does, row, 1, Qt::AlignTop);
+        ++row;
+    }
+    layout->addLayout(keys);
+    layout->addSpacing(fontMetrics().height());
+
+    layout->addWidget(Heading(QStringLiteral("About Talvex Aide"), 1.0, this));
+    layout->addWidget(Text(description, this));
+    layout->addWidget(Text(QStringLiteral("Version ") + ProgramVersion(), this));
+    layout->addWidget(Text(QStringLiteral("Licence: ") + QString::fromLatin1(kProgramLicence)
+                               + QStringLiteral(" (see the LICENSE file)"),
+                           this));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+} // namespace talvex::app

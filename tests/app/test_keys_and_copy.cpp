@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// What a desktop player reaches for besides the rules: F1 and the Keys and
+// About window, the pages' context menu, and copying results, driven with
+// the mouse and keys on the real window and known dice.
+#include "TestSupport.h"
+
+#include "window/ProgramInfo.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QWindow>
+#include <QtTest>
+
+using namespace talvex::app;
+using namespace testsupport;
+
+namespace {
+
+// Everything in the main window a stray side effect could change.
+QString WindowState(TfMain* window)
+{
+    QStringList state;
+    state << QString::number(Find<QTabWidget>(window, "Charts")->currentIndex())
+          << QString::number(DiceCounted(window));
+    if (const QWidget* focus = window->focusWidget())
+        state << focus->objectName();
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->window() != window)
+            continue; // the Keys and About window is a child too
+        QString text;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+            text = edit->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(control))
+            text = label->text();
+        else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
+            text = memo->toPlainText();
+        else
+            continue;
+        state << control->objectName() + QLatin1Char('=') + text;
+    }
+    return state.join(QLatin1Char('\n'));
+}
+
+// A right click as the desktop sends it: press and release of the right
+// button on the window, at `widget`'s point `at`, which opens a context menu.
+QMenu* RightClick(QWidget* widget, QPoint at)
+{
+    EnsureActive(widget->window());
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {}, widget->mapTo(widget->window(), at));
+    QMenu* menu = nullptr;
+    [&menu] { QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr); }();
+    return menu;
+}
+
+// A point of `page` where no control stands.
+QPoint EmptySpot(const QWidget* page)
+{
+    for (int y = 2; y < page->height(); y += 4)
+        for (int x = 2; x < page->width(); x += 4)
+            if (!page->childAt(x, y))
+                return {x, y};
+    qFatal("page %s is covered by controls", qPrintable(page->objectName()));
+}
+
+QStringList Entries(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        QString text = action->text();
+        if (!action->shortcut().isEmpty())
+            text += QLatin1Char('\t') + action->shortcut().toString();
+        texts << text;
+    }
+    return texts;
+}
+
+QAction* Entry(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Clicks an entry of an open menu, which closes it.
+void Choose(QMenu* menu, const QString& text)
+{
+    QAction* action = Entry(menu, text);
+    QVERIFY2(action, qPrintable(text));
+    QVERIFY(action->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void CloseMenu(QMenu* menu)
+{
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+QDialog* KeysAndAbout(TfMain* window)
+{
+    return window->findChild<QDialog*>(QStringLiteral("fKeysAndAbout"));
+}
+
+QString ShownText(const QWidget* window)
+{
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    return texts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class KeysAndCopyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QApplication::clipboard()->setText(QStringLiteral("before")); }
+
+    // F1 from an edit in the middle of typing: the window opens with the keys
+    // and the version, Esc closes it, and the main window is as it was.
+    void f1ShowsTheKeysAndVersionAndChangesNothing()
+    {
+        auto w = OpenWindowOn(QStringLiteral("Ground"));
+        auto* factor = Find<QLineEdit>(w.get(), "tAttCF");
+        TypeInto(factor, QStringLiteral("12"));
+        QCOMPARE(KeysAndAbout(w.get()), nullptr); // made only when asked for
+        const QString before = WindowState(w.get());
+
+        QTest::keyClick(factor, Qt::Key_F1);
+        QDialog* about = KeysAndAbout(w.get());
+        QVERIFY(about);
+        QTRY_VERIFY(about->isVisible());
+        QCOMPARE(about->windowTitle(), QStringLiteral("Keys and About"));
+        const QString text = ShownText(about);
+        for (const QString& part : {QStringLiteral("Version ") + ProgramVersion(), QStringLiteral("MIT License"),
+                                    QString::fromLatin1(kProgramDescription), QStringLiteral("Enter"),
+                                    QStringLiteral("Ctrl+Tab / Ctrl+Shift+Tab"), QStringLiteral("F1"),
+                                    QStringLiteral("F2"), QStringLiteral("Ctrl+Q"), QStringLiteral("Esc")})
+            QVERIFY2(text.contains(part), qPrintable(part));
+        QCOMPARE(WindowState(w.get()), before);
+
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(about));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!about->isVisible());
+        EnsureActive(w.get());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(factor));
+        QCOMPARE(WindowState(w.get()), before);
+
+        // Asked for again, the same window shows.
+        QTest::keyClick(factor, Qt::Key_F1);
+        QTRY_VERIFY(about->isVisible());
+        QCOMPARE(w->findChildren<QDialog*>().size(), 1);
+    }
+
+    // Every page has the shared menu, opened by a right click beside the
+    // controls, and its Keys and About entry opens the same window as F1.
+    void everyPageHasTheMenu()
+    {
+        auto w = OpenWindow();
+        auto* tabs = Find<QTabWidget>(w.get(), "Charts");
+        for (int i = 0; i < tabs->count(); ++i) {
+            ShowTab(w.get(), tabs->tabText(i));
+            QWidget* page = tabs->widget(i);
+            QMenu* menu = RightClick(page, EmptySpot(page));
+            QVERIFY(menu);
+            QCOMPARE(Entries(menu), (QStringList{"Copy Results", "Keys and About\u2026\tF1"}));
+            // Nothing to copy yet, but the flak total and the counts.
+            const bool showsResults = tabs->tabText(i) == "Air" || tabs->tabText(i) == "Stats";
+            QCOMPARE(Entry(menu, QStringLiteral("Copy Results"))->isEnabled(), showsResults);
+            CloseMenu(menu);
+        }
+        QMenu* menu = RightClick(tabs->currentWidget(), EmptySpot(tabs->currentWidget()));
+        QVERIFY(menu);
+        Choose(menu, QStringLiteral("Keys and About\u2026"));
+        QTRY_VERIFY(KeysAndAbout(w.get()) && KeysAndAbout(w.get())->isVisible());
+    }
+
+    // Copy Results after one action with known dice: fields with their
+    // captions in the page's order, a result list under its caption, a log
+    // as it reads.
+    void copyResultsCopiesThePage_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QList<int>>("dice");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("copied");
+
+        QTest::newRow("Ground") << "Ground" << QList<int>{5, 5, 2, 2, 3} << QStringList{"bResolveCombat"}
+                                << "Surprise: Up 2 Columns\n"
+                                   "Attacker: Lose 1\n"
+                                   "Defender: Option 1\n"
+                                   "Surprise DR (Original/Modified): 10/10\n"
+                                   "Combat Odds: 1:1\n"
+                                   "Column (Original/Final): 5/7\n"
+                                   "Combat DR (Original/Modified): 5/5";
+        QTest::newRow("Barrage") << "Barrage" << QList<int>{4, 4, 1} << QStringList{"bResolveBarrage"}
+                                 << "Barrage Result: DG\n"
+                                    "Column (Original/Final): 8/8\n"
+                                    "Barrage DR / Kicker: 8/1";
+        QTest::newRow("Air, both sections")
+            << "Air" << QList<int>{4, 4, 6, 2, 3, 1} << QStringList{"bResolveAtA", "bFlak"}
+            << "Air to Air Dice: AtA DR: 8 / Hit dr: 6\n"
+               "Air to Air Result: Attacker & Defender Hit & Abort\n"
+               "Flak Points: 0 pts\n"
+               "Planes (Top to Bottom):\n"
+               "1. OK\n"
+               "Flak Dice: Flak DR: 5 / Hit dr : 1";
+        QTest::newRow("Turn log") << "Turn" << QList<int>{3, 4, 5, 1} << QStringList{"bInitiative"}
+                                  << "> Allies (dr: 7)\n> Axis (dr: 6)\n> Allies win Initiative!";
+    }
+    void copyResultsCopiesThePage()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QList<int>, dice);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, copied);
+        auto w = OpenWindowOn(tab);
+        ScriptDice(w.get(), std::vector<int>(dice.begin(), dice.end()));
+        for (const QString& button : buttons)
+            Click(Find<QWidget>(w.get(), qPrintable(button)));
+
+        QWidget* page = Find<QTabWidget>(w.get(), "Charts")->currentWidget();
+        QMenu* menu = RightClick(page, EmptySpot(page));
+        QVERIFY(menu);
+        Choose(menu, QStringLiteral("Copy Results"));
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    // A right click on a result offers Copy for its text, and the focus stays
+    // in the edit the player left it in; an empty result has nothing to copy.
+    void aResultCopiesItsTextWithoutTakingTheFocus()
+    {
+        auto w = OpenWindowOn(QStringLiteral("Ground"));
+        auto* factor = Find<QLineEdit>(w.get(), "tDefCF");
+        auto* defender = Find<QLabel>(w.get(), "tDefenderResult");
+        TypeInto(factor, QStringLiteral("1"));
+
+        QMenu* menu = RightClick(defender, defender->rect().center());
+        QVERIFY(menu);
+        QCOMPARE(Entries(menu), QStringList{"Copy"});
+        QVERIFY(!Entry(menu, QStringLiteral("Copy"))->isEnabled());
+        CloseMenu(menu);
+
+        ScriptDice(w.get(), {5, 5, 2, 2, 3});
+        QTest::keyClick(factor, Qt::Key_Return); // resolves, the focus staying in the edit
+        const QString before = WindowState(w.get());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(factor));
+
+        menu = RightClick(defender, defender->rect().center());
+        QVERIFY(menu);
+        Choose(menu, QStringLiteral("Copy"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Option 1")); // shown as "Option 1 "
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(factor));
+        QCOMPARE(WindowState(w.get()), before);
+    }
+};
+
+QTEST_MAIN(KeysAndCopyTest)
+#include "test_keys_and_copy.moc"
