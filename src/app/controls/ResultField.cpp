@@ -3,6 +3,7 @@
 #include "ResultField.h"
 
 #include "AccessibleNames.h"
+#include "Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,15 +16,30 @@ namespace {
 
 constexpr char kResultField[] = "talvexResultField";
 
+// "Caption: shown text", or the caption alone while the field is empty.
+QString CaptionAndText(const QLabel* field)
+{
+    const QString caption = field->accessibleName();
+    return field->text().isEmpty() ? caption : caption + QStringLiteral(": ") + field->text();
+}
+
+// A static text read as its caption and what it shows. Screen readers take a
+// label's name as its text, and Qt 6.4 passes a label's value to none of them.
 class ResultFieldInterface : public QAccessibleWidget {
 public:
     explicit ResultFieldInterface(QLabel* field) : QAccessibleWidget(field, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t); // the name, and the hint as description
+        const auto* field = static_cast<const QLabel*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return CaptionAndText(field);
+        case QAccessible::Value:
+            return field->text();
+        default:
+            return QAccessibleWidget::text(t); // the hint as description
+        }
     }
 };
 
@@ -46,8 +62,9 @@ void MarkResultField(QLabel* field, const QString& name)
 void ShowResult(QLabel* field, const QString& text)
 {
     field->setText(text);
-    QAccessibleValueChangeEvent changed(field, text);
-    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent renamed(field, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    Announce(field, CaptionAndText(field));
 }
 
 } // namespace talvex::app

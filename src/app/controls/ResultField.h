@@ -11,14 +11,15 @@ class QObject;
 namespace talvex::app {
 
 // A static text that shows the outcome of a resolution. Assistive technology
-// gets it named by its caption with the shown text as its value, and hears
-// every result written through ShowResult without moving the focus.
+// reads it as "caption: shown text" (its name), with the shown text as its
+// value, and hears every result written through ShowResult without the focus
+// moving (Announce).
 void MarkResultField(QLabel* field, const QString& name);
 
 // The interface of a marked result field (a factory for QAccessible).
 QAccessibleInterface* ResultFieldFactory(const QString& className, QObject* object);
 
-// Writes a result into a result field and announces it.
+// Writes a result into a result field and announces it as "caption: text".
 void ShowResult(QLabel* field, const QString& text);
 
 } // namespace talvex::app

@@ -12,6 +12,7 @@
 
 #include "AccessibleNames.h"
 #include "AirCombat.h"
+#include "Announcer.h"
 #include "DesignerForm.h"
 #include "DiceService.h"
 #include "EventRules.h"
@@ -229,6 +230,7 @@ void AirPage::bFlakClick()
         auto* item = new QListWidgetItem(fromStd(PlaneLine(plane, fates[static_cast<std::size_t>(plane - 1)])));
         item->setSizeHint(QSize(0, kFlakRowHeight));
         ui->lbFlakResult->addItem(item);
+        Announce(ui->lbFlakResult, item->text());
     }
 }
 

@@ -168,6 +168,8 @@ void BarragePage::ResetBarrageTable(int targetType)
     for (int k = 1; k <= table.columnCount(); ++k) {
         auto* item = new QListWidgetItem(QString::fromStdString(ColumnListLine(table, k)), list);
         item->setSizeHint(QSize(list->viewport()->width(), kColumnLineHeight));
+        // The spaces align the columns on screen; a screen reader reads them as a pause each.
+        item->setData(Qt::AccessibleTextRole, item->text().simplified());
     }
     rules_.setText(ui->tBarragePoints, QString::fromLatin1(kDefaultPoints[targetType]));
 }
