@@ -69,19 +69,18 @@ private:
     QString pick() const { return list()->currentText(); }
 };
 
-// Each new pick replaces the text, once per list however often its interface
-// is made again.
+// Each new pick is announced as inserted text, once per list however often
+// its interface is made again. The removal of the old pick is left out: the
+// old pick was selected, and Orca says "Selection deleted" for that.
 void ReportPicks(QComboBox* list)
 {
     if (list->property(kPickReported).toBool())
         return;
     list->setProperty(kPickReported, true);
-    QObject::connect(list, &QComboBox::currentTextChanged, list,
-                     [list, shown = list->currentText()](const QString& pick) mutable {
-                         QAccessibleTextUpdateEvent changed(list, 0, shown, pick);
-                         QAccessible::updateAccessibility(&changed);
-                         shown = pick;
-                     });
+    QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString& pick) {
+        QAccessibleTextInsertEvent inserted(list, 0, pick);
+        QAccessible::updateAccessibility(&inserted);
+    });
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace talvex::app {
 // interface and no value text. Orca reads a drop-down's pick from its text, and
 // speaks a new pick as text inserted and selected, the way it hears an editable
 // drop-down's field; so the text is the pick, selected whole, and each new pick
-// is a text change.
+// is inserted text.
 QAccessibleInterface* ComboBoxFactory(const QString& className, QObject* object);
 
 } // namespace talvex::app

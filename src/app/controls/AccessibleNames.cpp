@@ -4,6 +4,7 @@
 
 #include "AccessibleComboBox.h"
 #include "AccessibleTabBar.h"
+#include "AccessibleTabPages.h"
 #include "AccessibleWindow.h"
 #include "ResultField.h"
 
@@ -31,6 +32,7 @@ void InstallAccessibleInterfaces()
     QAccessible::installFactory(TopLevelWindowFactory);
     QAccessible::installFactory(ComboBoxFactory);
     QAccessible::installFactory(TabBarFactory);
+    QAccessible::installFactory(TabPagesFactory);
     QAccessible::installFactory(ResultFieldFactory);
 }
 

@@ -176,7 +176,7 @@ class Program:
         self.events = Events()
         self.app = self._wait_for_app()
         # No window manager gives the new window the keyboard: a click would.
-        subprocess.run(["xdotool", "search", "--sync", "--name", "^" + APP_NAME, "windowfocus", "--sync"],
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + APP_NAME, "windowfocus", "--sync"],
                        check=True, timeout=TIMEOUT)
 
     def _wait_for_app(self):
