@@ -8,23 +8,6 @@
 
 namespace talvex::app {
 
-namespace {
-
-class TabPagesInterface : public QAccessibleWidget {
-public:
-    explicit TabPagesInterface(QStackedWidget* pages) : QAccessibleWidget(pages, QAccessible::LayeredPane) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const auto* tabs = static_cast<const QTabWidget*>(widget()->parentWidget());
-        return tabs->currentIndex() < 0 ? QString() : tabs->tabText(tabs->currentIndex()).remove(QLatin1Char('&'));
-    }
-};
-
-} // namespace
-
 QAccessibleInterface* TabPagesFactory(const QString& className, QObject* object)
 {
     if (className != QLatin1String("QStackedWidget") || !object || !object->isWidgetType())
@@ -32,7 +15,7 @@ QAccessibleInterface* TabPagesFactory(const QString& className, QObject* object)
     auto* pages = static_cast<QStackedWidget*>(object);
     if (!qobject_cast<QTabWidget*>(pages->parentWidget()))
         return nullptr;
-    return new TabPagesInterface(pages);
+    return new QAccessibleWidget(pages, QAccessible::Client);
 }
 
 } // namespace talvex::app

@@ -9,9 +9,10 @@ class QString;
 namespace talvex::app {
 
 // The interface of the stack that holds a tab control's pages (a factory for
-// QAccessible): named by the tab shown. Qt gives it no name, so a screen
-// reader entering a page from the tabs says "layered pane" and nothing of
-// which page it is in; Orca says a named layered pane by its name alone.
+// QAccessible): a plain container, which screen readers pass over. Qt makes
+// it a layered pane without a name, so Orca says "layered pane" each time the
+// focus enters a page from the tabs, after it has said the tab. Named, Orca's
+// flat review reads it as one line that hides the page's own lines.
 QAccessibleInterface* TabPagesFactory(const QString& className, QObject* object);
 
 } // namespace talvex::app
