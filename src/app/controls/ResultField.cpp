@@ -15,6 +15,7 @@ namespace talvex::app {
 namespace {
 
 constexpr char kResultField[] = "talvexResultField";
+constexpr char kResultCaption[] = "talvexResultCaption";
 
 // "Caption: shown text", or the caption alone while the field is empty.
 QString CaptionAndText(const QLabel* field)
@@ -43,12 +44,27 @@ public:
     }
 };
 
+// A result field's caption, without a name of its own.
+class ResultCaptionInterface : public QAccessibleWidget {
+public:
+    explicit ResultCaptionInterface(QLabel* caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+};
+
 } // namespace
 
 QAccessibleInterface* ResultFieldFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("QLabel") && object && object->property(kResultField).toBool())
+    if (className != QLatin1String("QLabel") || !object)
+        return nullptr;
+    if (object->property(kResultField).toBool())
         return new ResultFieldInterface(static_cast<QLabel*>(object));
+    if (object->property(kResultCaption).toBool())
+        return new ResultCaptionInterface(static_cast<QLabel*>(object));
     return nullptr;
 }
 
@@ -57,6 +73,13 @@ void MarkResultField(QLabel* field, const QString& name)
     field->setProperty(kResultField, true);
     field->setAccessibleName(name);
     ForgetAccessibleInterface(field); // one made while the layout was set up
+}
+
+void MarkResultField(QLabel* field, QLabel* caption)
+{
+    MarkResultField(field, CaptionName(caption));
+    caption->setProperty(kResultCaption, true);
+    ForgetAccessibleInterface(caption);
 }
 
 void ShowResult(QLabel* field, const QString& text)

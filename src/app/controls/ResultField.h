@@ -15,6 +15,10 @@ namespace talvex::app {
 // value, and hears every result written through ShowResult without the focus
 // moving (Announce).
 void MarkResultField(QLabel* field, const QString& name);
+// The same for a field with a caption of its own, which names it. The caption
+// itself is then read as nothing: its text is in the field's, and a screen
+// reader's review would say it twice ("Combat Odds: Combat Odds: 1:1").
+void MarkResultField(QLabel* field, QLabel* caption);
 
 // The interface of a marked result field (a factory for QAccessible).
 QAccessibleInterface* ResultFieldFactory(const QString& className, QObject* object);

@@ -88,7 +88,7 @@ void BarragePage::build()
     const std::pair<QLabel*, QLabel*> results[] = {
         {ui->tUBDefenderResult, ui->Label49}, {ui->tUBColumn, ui->Label50}, {ui->tBarrageDR, ui->Label51}};
     for (const auto& [field, caption] : results)
-        MarkResultField(field, CaptionName(caption));
+        MarkResultField(field, caption);
 
     rules_.onPick(ui->cbAttType, [this] { cbAttTypeChange(); });
     rules_.onPick(ui->cbDefType, [this] { cbDefTypeChange(); });

@@ -76,7 +76,7 @@ void GroundPage::build()
         {ui->tCombatDR, ui->Label15},
     };
     for (const auto& [field, caption] : results)
-        MarkResultField(field, CaptionName(caption));
+        MarkResultField(field, caption);
 
     ui->udAttAR->associate(ui->tAttAR, -10, 10, &rules_);
     ui->udDefAR->associate(ui->tDefAR, -10, 10, &rules_);

@@ -126,6 +126,13 @@ def find_all(root, role):
     return [obj for obj in descendants(root) if obj.get_role() == role]
 
 
+def ancestors(obj):
+    parent = obj.get_parent()
+    while parent is not None:
+        yield parent
+        parent = parent.get_parent()
+
+
 def outermost_frame(obj):
     """The frame Orca takes as the window of `obj`."""
     frame = None
@@ -275,6 +282,10 @@ class ScreenReaderView(unittest.TestCase):
                     spoken.append("%s %s" % (name, focused.get_role_name()))
                     self.assertIn(role, CONTROL_ROLES, "focus on a %s named %r" % (focused.get_role_name(), name))
                     self.assertTrue(name.strip(), "a %s without a name" % focused.get_role_name())
+                    # Orca says every container it enters that is not a bare layout one.
+                    for ancestor in ancestors(focused):
+                        self.assertFalse(ancestor.get_role() == Atspi.Role.LAYERED_PANE and not ancestor.get_name(),
+                                         "%r is in an unnamed layered pane" % name)
                     frame = outermost_frame(focused)
                     self.assertIsNotNone(frame, "%r is in no frame" % name)
                     self.assertTrue(frame.get_name().startswith(APP_NAME))
@@ -328,8 +339,12 @@ class ScreenReaderView(unittest.TestCase):
                                   if label.get_name().startswith(caption + ": ")
                                   and has_state(label, Atspi.StateType.SHOWING)]
                         self.assertEqual(len(fields), 1, "result field %r: %r" % (caption, [f.get_name() for f in fields]))
-                        field = fields[0]
-                        self.assertIn(field.get_name(), message)
+                        self.assertIn(fields[0].get_name(), message)
+                        # The caption is in the field's name; read again, a review would say it twice.
+                        repeated = [label for label in find_all(self.window, Atspi.Role.LABEL)
+                                    if label.get_name() == caption + ":"
+                                    and has_state(label, Atspi.StateType.SHOWING)]
+                        self.assertEqual(repeated, [], "caption %r read on its own" % caption)
 
     def test_the_flak_list_is_announced(self):
         program.show_tab("Air")
