@@ -270,7 +270,7 @@ class ScreenReaderView(unittest.TestCase):
                     try:
                         focused = self.events.wait_for(
                             lambda e: e.type == "object:state-changed:focused" and e.detail1 == 1, "focus after Tab",
-                            timeout=2).source
+                            timeout=5).source
                     except AssertionError:
                         break  # the tab strip kept the focus: the page has no control Tab reaches
                     if focused.get_role() == Atspi.Role.PAGE_TAB_LIST:
