@@ -6,8 +6,9 @@
 # start on demand, and a virtual X display (started by the script). Needs no
 # session of the machine's.
 # Usage: run-screen-reader-test.sh <talvex-aide executable>
-# The Debian python3, where python3-gi installs the AT-SPI bindings.
+# The Debian python3, where python3-gi installs the AT-SPI bindings; -B
+# leaves no bytecode in the source tree.
 set -eu
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 here=$(dirname "$0")
-exec dbus-run-session -- /usr/bin/python3 "$here/screen_reader_view.py" "$@"
+exec dbus-run-session -- /usr/bin/python3 -B "$here/screen_reader_view.py" "$@"

@@ -397,6 +397,6 @@ class ScreenReaderView(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    executable = sys.argv.pop(1)
-    sys.argv.insert(1, executable)
-    unittest.main(argv=[sys.argv[0]], verbosity=2)
+    if len(sys.argv) != 2:
+        sys.exit("usage: screen_reader_view.py <talvex-aide executable>")
+    unittest.main(argv=[sys.argv[0]], verbosity=2)  # the executable is read by setUpModule
