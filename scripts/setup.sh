@@ -17,6 +17,11 @@ TALVEX_RUN_PACKAGES=(
 TALVEX_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev               # tests and benchmarks
   qt6-base-private-dev                        # the platform accessibility switch of the accessibility test
+  # The screen reader test (tests/app/screen_reader): the program on a virtual
+  # X display, a private D-Bus session with the AT-SPI bus and registry, and
+  # a client reading it through libatspi from Python; xdotool gives the
+  # window the keyboard, as no window manager runs there.
+  xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0
   clang libclang-rt-14-dev llvm               # the sanitizer build: clang, its sanitizer and libFuzzer
                                               # runtimes, llvm-symbolizer for readable reports
   clang-format clang-tidy                     # scripts/check-format.sh and scripts/check-tidy.sh

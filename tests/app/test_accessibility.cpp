@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // What a player with a screen reader or only a keyboard gets from the window:
 // every control that can be reached or read has a name of its own, result
-// fields expose their text and announce it when a resolution writes it, the
-// hints are descriptions, and the window answers the standard close keys.
+// fields read as "caption: text" and are announced when a resolution writes
+// them, the hints are descriptions, and the window answers the standard close
+// keys. What reaches a screen reader over AT-SPI is checked by
+// screen_reader/screen_reader_view.py.
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
@@ -14,6 +16,8 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -77,18 +81,21 @@ const ResultField kResultFields[] = {
     {"lblFlakDR", "Flak Dice", "Air", "bFlak"},
 };
 
-// The value changes a screen reader bridge would have been told of: the
-// object and nothing more, so no event outlives its sender.
-QList<const QObject*>& ValueChanges()
+// The messages a screen reader bridge would have been shown: the text of
+// each notification as it was shown, so no event outlives its sender.
+QStringList& Announcements()
 {
-    static QList<const QObject*> changed;
-    return changed;
+    static QStringList shown;
+    return shown;
 }
 
-void RecordValueChange(QAccessibleEvent* event)
+void RecordAnnouncement(QAccessibleEvent* event)
 {
-    if (event->type() == QAccessible::ValueChanged)
-        ValueChanges() << event->object();
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface* face = event->accessibleInterface();
+    if (face && face->role() == QAccessible::Notification)
+        Announcements() << face->text(QAccessible::Name);
 }
 
 bool IsResultField(QWidget* widget)
@@ -107,15 +114,19 @@ class AccessibilityTest : public QObject {
 private:
     std::unique_ptr<TfMain> w;
 
-    // Every announcement of `widget` recorded since the last clear.
-    static qsizetype announcementsOf(const QWidget* widget) { return ValueChanges().count(widget); }
+    // The announcements since the last clear that say `text`.
+    static qsizetype announcementsOf(const QString& text)
+    {
+        return std::count_if(Announcements().cbegin(), Announcements().cend(),
+                             [&text](const QString& message) { return message.contains(text); });
+    }
 
 private slots:
     void initTestCase()
     {
         // The offscreen platform has no screen reader bridge: switch its
         // accessibility on and record the events a bridge would get.
-        QAccessible::installUpdateHandler(RecordValueChange);
+        QAccessible::installUpdateHandler(RecordAnnouncement);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QVERIFY(QAccessible::isActive());
     }
@@ -123,7 +134,7 @@ private slots:
     {
         w = OpenWindow();
         ShowEveryTab(w.get()); // every page's controls, made when first shown
-        ValueChanges().clear();
+        Announcements().clear();
     }
     void cleanup() { w.reset(); }
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
@@ -195,7 +206,11 @@ private slots:
         QTest::newRow("dice counts") << "memoDiceStats"
                                      << "Dice Rolls";
         QTest::newRow("flak total") << "lblFlakPoints"
-                                    << "Flak Points";
+                                    << "Flak Points: 0 pts";
+        QTest::newRow("turn log's clear") << "bTurnClearResults"
+                                          << "Clear Turn log";
+        QTest::newRow("misc log's clear") << "bSupplyClear"
+                                          << "Clear Misc. log";
     }
     void controlsAreNamedByTheirCaptions()
     {
@@ -266,27 +281,28 @@ private slots:
         w->SeedDice(7);
         ShowTab(w.get(), tab);
         auto* label = Find<QLabel>(w.get(), qPrintable(field));
-        ValueChanges().clear();
+        Announcements().clear();
         Click(w.get(), qPrintable(writtenBy));
         QVERIFY(!label->text().isEmpty());
-        QCOMPARE(NameOf(label), name);
+        const QString read = name + QStringLiteral(": ") + label->text();
+        QCOMPARE(NameOf(label), read);
         QCOMPARE(Accessible(label)->text(QAccessible::Value), label->text());
-        QVERIFY2(announcementsOf(label) >= 1, "the new result is not announced");
+        QTRY_VERIFY2(announcementsOf(read) == 1, "the new result is not announced");
 
         // The same outcome again is a new result and is heard again.
-        ValueChanges().clear();
+        Announcements().clear();
         Click(w.get(), qPrintable(writtenBy));
-        QVERIFY(announcementsOf(label) >= 1);
+        QTRY_VERIFY(announcementsOf(NameOf(label)) == 1);
     }
 
     void theFlakTotalIsAnnouncedAsItChanges()
     {
         ShowTab(w.get(), QStringLiteral("Air"));
         auto* total = Find<QLabel>(w.get(), "lblFlakPoints");
-        ValueChanges().clear();
+        Announcements().clear();
         TypeInto(Find<QLineEdit>(w.get(), "tShipFlak"), QStringLiteral("3"));
         QCOMPARE(Accessible(total)->text(QAccessible::Value), QString("3 pts"));
-        QVERIFY(announcementsOf(total) >= 1);
+        QTRY_COMPARE(announcementsOf(QStringLiteral("Flak Points: 3 pts")), 1);
     }
 
     void turnButtonsStandWeatherFirstAndKeepTheirTabOrder()

@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "controls/AccessibleNames.h"
 
+#include "controls/AccessibleComboBox.h"
+#include "controls/AccessibleTabBar.h"
+#include "controls/AccessibleTabPages.h"
+#include "controls/AccessibleWindow.h"
 #include "controls/ResultField.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QComboBox>
 #include <QLabel>
 
 namespace talvex::app {
@@ -22,40 +24,15 @@ QString stripCaption(QString text)
     return text.trimmed();
 }
 
-// A drop-down list named by what it chooses ("Terrain"), with the picked item
-// as its value. Qt's own interface for it on X11 gives the picked item as the
-// name, so a screen reader would announce "Open" with no word of what is open.
-class NamedComboBox : public QAccessibleWidget {
-public:
-    explicit NamedComboBox(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* list = static_cast<const QComboBox*>(widget());
-        switch (t) {
-        case QAccessible::Name:
-            return AccessibleNameOf(list);
-        case QAccessible::Value:
-            return list->currentText();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-};
-
-QAccessibleInterface* namedComboBoxFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("QComboBox") && object && object->isWidgetType())
-        return new NamedComboBox(static_cast<QComboBox*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void InstallAccessibleInterfaces()
 {
     // Factories installed later are asked first, so these override Qt's.
-    QAccessible::installFactory(namedComboBoxFactory);
+    QAccessible::installFactory(TopLevelWindowFactory);
+    QAccessible::installFactory(ComboBoxFactory);
+    QAccessible::installFactory(TabBarFactory);
+    QAccessible::installFactory(TabPagesFactory);
     QAccessible::installFactory(ResultFieldFactory);
 }
 

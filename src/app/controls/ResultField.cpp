@@ -3,6 +3,7 @@
 #include "controls/ResultField.h"
 
 #include "controls/AccessibleNames.h"
+#include "controls/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,16 +19,43 @@ namespace talvex::app {
 namespace {
 
 constexpr char kResultField[] = "talvexResultField";
+constexpr char kResultCaption[] = "talvexResultCaption";
 
+// "Caption: shown text", or the caption alone while the field is empty.
+QString CaptionAndText(const QLabel* field)
+{
+    const QString caption = field->accessibleName();
+    return field->text().isEmpty() ? caption : caption + QStringLiteral(": ") + field->text();
+}
+
+// A static text read as its caption and what it shows. Screen readers take a
+// label's name as its text, and Qt 6.4 passes a label's value to none of them.
 class ResultFieldInterface : public QAccessibleWidget {
 public:
     explicit ResultFieldInterface(QLabel* field) : QAccessibleWidget(field, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t); // the name, and the hint as description
+        const auto* field = static_cast<const QLabel*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return CaptionAndText(field);
+        case QAccessible::Value:
+            return field->text();
+        default:
+            return QAccessibleWidget::text(t); // the hint as description
+        }
+    }
+};
+
+// A result field's caption, without a name of its own.
+class ResultCaptionInterface : public QAccessibleWidget {
+public:
+    explicit ResultCaptionInterface(QLabel* caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
     }
 };
 
@@ -47,8 +75,12 @@ void OpenCopyMenu(QLabel* field, const QPoint& at)
 
 QAccessibleInterface* ResultFieldFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("QLabel") && object && object->property(kResultField).toBool())
+    if (className != QLatin1String("QLabel") || !object)
+        return nullptr;
+    if (object->property(kResultField).toBool())
         return new ResultFieldInterface(static_cast<QLabel*>(object));
+    if (object->property(kResultCaption).toBool())
+        return new ResultCaptionInterface(static_cast<QLabel*>(object));
     return nullptr;
 }
 
@@ -78,11 +110,19 @@ bool IsResult(const QWidget* control)
     return control->property(kResultField).toBool();
 }
 
+void MarkResultField(QLabel* field, QLabel* caption)
+{
+    MarkResultField(field, CaptionName(caption));
+    caption->setProperty(kResultCaption, true);
+    ForgetAccessibleInterface(caption);
+}
+
 void ShowResult(QLabel* field, const QString& text)
 {
     field->setText(text);
-    QAccessibleValueChangeEvent changed(field, text);
-    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent renamed(field, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    Announce(field, CaptionAndText(field));
 }
 
 } // namespace talvex::app

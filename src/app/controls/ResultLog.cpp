@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "controls/ResultLog.h"
 
+#include "controls/Announcer.h"
 #include "controls/ControlEvents.h"
 #include "controls/Fonts.h"
 #include "controls/SystemColors.h"
@@ -41,25 +42,35 @@ void AppendLogLine(QPlainTextEdit* log, const QString& line)
     log->ensureCursorVisible();
 }
 
-ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, ControlEvents& rules)
+ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, const QString& name,
+                     ControlEvents& rules)
     : memo_(memo), showDice_(showDice)
 {
     SetUpResultLog(memo);
+    memo->setAccessibleName(name);
+    // The caption says "Clear" alone; both logs' buttons would sound alike.
+    clear->setAccessibleName(QStringLiteral("Clear ") + name);
     memo->setFont(UiFont(13));
     rules.onClick(clear, [memo] { memo->clear(); });
 }
 
 void ResultLog::append(const QString& text, int dr)
 {
-    QString line = QStringLiteral("> ") + text;
     if (showsDice())
-        line += QStringLiteral(" (dr: ") + QString::number(dr) + QLatin1Char(')');
-    AppendLogLine(memo_, line);
+        write(text + QStringLiteral(" (dr: ") + QString::number(dr) + QLatin1Char(')'));
+    else
+        write(text);
 }
 
 void ResultLog::append(const QString& text)
 {
+    write(text);
+}
+
+void ResultLog::write(const QString& text)
+{
     AppendLogLine(memo_, QStringLiteral("> ") + text);
+    Announce(memo_, text); // without the mark, which a reader would say as "greater"
 }
 
 bool ResultLog::showsDice() const

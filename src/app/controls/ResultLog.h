@@ -23,10 +23,13 @@ class ControlEvents;
 
 // A page's result log: the memo, its "Show Dice" box and its "Clear" button.
 // Lines read "> text (dr: n)" while the box is ticked, "> text" otherwise;
-// the text is joined, never used as a format.
+// the text is joined, never used as a format. Assistive technology knows the
+// memo by `name` ("Turn log"), the button as "Clear Turn log", and hears each
+// new line (Announce) while the focus stays where it is.
 class ResultLog {
 public:
-    ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, ControlEvents& rules);
+    ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, const QString& name,
+              ControlEvents& rules);
 
     // A line about a roll of `dr`.
     void append(const QString& text, int dr);
@@ -35,6 +38,8 @@ public:
     bool showsDice() const;
 
 private:
+    void write(const QString& text);
+
     QPlainTextEdit* memo_;
     QCheckBox* showDice_;
 };

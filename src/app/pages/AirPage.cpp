@@ -11,6 +11,7 @@
 #include "ui_AirPage.h"
 
 #include "controls/AccessibleNames.h"
+#include "controls/Announcer.h"
 #include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
 #include "controls/DiceService.h"
@@ -224,6 +225,7 @@ void AirPage::bFlakClick()
         auto* item = new QListWidgetItem(TextOf(PlaneLine(plane, fates[static_cast<std::size_t>(plane - 1)])));
         item->setSizeHint(QSize(0, kFlakRowHeight));
         ui->lbFlakResult->addItem(item);
+        Announce(ui->lbFlakResult, item->text());
     }
 }
 

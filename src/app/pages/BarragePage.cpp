@@ -90,7 +90,7 @@ void BarragePage::build()
     const std::pair<QLabel*, QLabel*> results[] = {
         {ui->tUBDefenderResult, ui->Label49}, {ui->tUBColumn, ui->Label50}, {ui->tBarrageDR, ui->Label51}};
     for (const auto& [field, caption] : results)
-        MarkResultField(field, CaptionName(caption));
+        MarkResultField(field, caption);
 
     rules_.onPick(ui->cbAttType, [this] { cbAttTypeChange(); });
     rules_.onPick(ui->cbDefType, [this] { cbDefTypeChange(); });
@@ -180,6 +180,8 @@ void BarragePage::ResetBarrageTable(BarrageTarget target)
     for (int k = 1; k <= table.columnCount(); ++k) {
         auto* item = new QListWidgetItem(TextOf(ColumnListLine(table, k)), list);
         item->setSizeHint(QSize(list->viewport()->width(), kColumnLineHeight));
+        // The spaces align the columns on screen; a screen reader reads them as a pause each.
+        item->setData(Qt::AccessibleTextRole, item->text().simplified());
     }
     rules_.setText(ui->tBarragePoints, QString::fromLatin1(points));
 }

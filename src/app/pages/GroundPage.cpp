@@ -48,11 +48,8 @@ void GroundPage::build()
     ui->cbTerrain->setCurrentIndex(-1);
 
     // The factor and rating captions are the same on both sides: the names
-    // tell the sides apart.
-    LinkCaption(ui->Label3, ui->tAttCF);
-    LinkCaption(ui->Label4, ui->tAttAR);
-    LinkCaption(ui->Label6, ui->tDefCF);
-    LinkCaption(ui->Label7, ui->tDefAR);
+    // tell the sides apart. No link to the caption, which a screen reader
+    // would say instead of the name.
     ui->tAttCF->setAccessibleName(QStringLiteral("Attacker Combat Factors"));
     ui->tAttAR->setAccessibleName(QStringLiteral("Attacker Action Rating"));
     ui->tDefCF->setAccessibleName(QStringLiteral("Defender Combat Factors"));
@@ -65,7 +62,7 @@ void GroundPage::build()
         {ui->tCombatDR, ui->Label15},
     };
     for (const auto& [field, caption] : results)
-        MarkResultField(field, CaptionName(caption));
+        MarkResultField(field, caption);
 
     ui->udAttAR->associate(ui->tAttAR, -10, 10, &rules_);
     ui->udDefAR->associate(ui->tDefAR, -10, 10, &rules_);

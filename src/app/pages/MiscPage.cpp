@@ -31,7 +31,7 @@ MiscPage::MiscPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
 void MiscPage::build()
 {
     ui = SetUpForm<Ui::MiscPage>(this);
-    log_.emplace(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, rules_);
+    log_.emplace(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, QStringLiteral("Misc. log"), rules_);
 
     // Each section: a title above a panel.
     QLabel* const sectionTitles[] = {ui->Panel8, ui->Panel9, ui->Panel14, ui->Panel16};
@@ -46,7 +46,6 @@ void MiscPage::build()
     airDropCaption->setFont(UiFont(11, true));
 
     LinkCaption(airDropCaption, ui->cbAirDropType);
-    ui->tMiscResult->setAccessibleName(QStringLiteral("Misc. log"));
 
     // The list starts without a selection; start-up picks the first type.
     ui->cbAirDropType->setCurrentIndex(-1);

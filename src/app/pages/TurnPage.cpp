@@ -16,9 +16,8 @@ TurnPage::TurnPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
     : QWidget(parent),
       ui(SetUpForm<Ui::TurnPage>(this)),
       dice_(dice),
-      log_(ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, rules)
+      log_(ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, QStringLiteral("Turn log"), rules)
 {
-    ui->tTurnResult->setAccessibleName(QStringLiteral("Turn log"));
     rules.onClick(ui->bInitiative, [this] { bInitiativeClick(); });
     rules.onClick(ui->bRoll11to66, [this] { bRoll11to66Click(); });
     rules.onClick(ui->bReinforcements, [this] { bReinforcementsClick(); });
