@@ -7,6 +7,7 @@
 #include "AccessibleNames.h"
 #include "AirPage.h"
 #include "BarragePage.h"
+#include "ChancesLauncher.h"
 #include "EventRules.h"
 #include "Fonts.h"
 #include "GroundPage.h"
@@ -81,8 +82,18 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     // The counts' text is rebuilt once per action, however many dice it rolls.
     rules_->setAfterEachAction([stats] { stats->refreshIfStale(); });
 
+    // F2 anywhere in the window opens the Chances window.
+    chances_ = new ChancesLauncher(this, tabs, dice_);
+    // The pages' context menu: chancesAction() joins it here, after its own
+    // entries, when the menu is made.
+
     AddCloseShortcuts();
     FormCreate();
+}
+
+QAction* TfMain::chancesAction() const
+{
+    return chances_->action();
 }
 
 TfMain::~TfMain() = default;

@@ -28,7 +28,10 @@ namespace Ui {
 class MainForm;
 }
 
+class QAction;
+
 namespace talvex::app {
+class ChancesLauncher;
 class EventRules;
 } // namespace talvex::app
 
@@ -47,6 +50,9 @@ public:
     talvex::app::DiceService& dice() { return dice_; }
     const talvex::app::DiceService& dice() const { return dice_; }
 
+    // "Chances… (F2)": opens the Chances window (made when first asked for).
+    QAction* chancesAction() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     // A new desktop palette or style paints the window's desktop colours again.
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<Ui::MainForm> ui;
     talvex::app::DiceService dice_;
     std::unique_ptr<talvex::app::EventRules> rules_;
+    talvex::app::ChancesLauncher* chances_ = nullptr; // a child of the window
     bool shownOnce_ = false;
     bool repainting_ = false; // painting sends palette changes of its own
 };

@@ -42,7 +42,8 @@ void ReadCommandLine(int& argc, char* argv[])
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); // -platform, -session
     parser.setApplicationDescription(
         QStringLiteral("Dice and result tables for the Talvex V.3.0 wargame rules. Takes no arguments: it opens its "
-                       "window."));
+                       "window. F2 in the window opens the Chances window: the exact chance of every outcome of the "
+                       "shown tab's buttons, before any die is rolled."));
     parser.addHelpOption();
     parser.addVersionOption();
     AcceptQtOptions(parser);

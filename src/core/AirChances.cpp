@@ -22,7 +22,7 @@ ChanceReport AtAChances(std::int64_t attackerRating, std::int64_t defenderRating
     });
     // All six results, those that cannot come up included, in the order the
     // rules list them.
-    ChanceSection section{"Air to air", {}, {}, {}, {}};
+    ChanceSection section = MakeSection("Air to air");
     for (const AtAAbort abort : {AtAAbort::Attacker, AtAAbort::Both, AtAAbort::Defender}) {
         for (const bool hit : {false, true}) {
             const auto found = chances.find({abort, hit});
@@ -68,19 +68,19 @@ ChanceReport FlakChances(std::int64_t flakPoints, int planes)
     }
 
     ChanceReport report;
-    ChanceSection abortSection{"Aborts", {}, {}, {}, {}};
+    ChanceSection abortSection = MakeSection("Aborts");
     for (int n = 0; n <= 3; ++n)
         abortSection.rows.push_back(
             MakeRow(std::to_string(n) + (n == 1 ? " abort" : " aborts"), aborts[static_cast<std::size_t>(n)]));
     report.sections.push_back(std::move(abortSection));
 
-    ChanceSection hitSection{"Hit", {}, {}, {}, {}};
+    ChanceSection hitSection = MakeSection("Hit");
     hitSection.rows.push_back(MakeRow("A plane is hit", planeHit));
     hitSection.rows.push_back(MakeRow("No plane is hit", Fraction(1) - planeHit));
     report.sections.push_back(std::move(hitSection));
 
     for (int plane = 1; plane <= planes; ++plane) {
-        ChanceSection planeSection{"Plane " + std::to_string(plane), {}, {}, {}, {}};
+        ChanceSection planeSection = MakeSection("Plane " + std::to_string(plane));
         for (const PlaneFate fate : {PlaneFate::OK, PlaneFate::Abort, PlaneFate::HitAndAbort})
             planeSection.rows.push_back(MakeRow(
                 PlaneLine(plane, fate), fates[static_cast<std::size_t>(plane - 1)][static_cast<std::size_t>(fate)]));

@@ -29,7 +29,7 @@ BarrageOutcome resolve(const BarrageChanceInputs& in, const RollDiceFn& roll)
 
 ChanceReport BarrageChances(const BarrageChanceInputs& in)
 {
-    ChanceSection section{"Barrage", {}, {}, {}, {}};
+    ChanceSection section = MakeSection("Barrage");
     std::map<std::pair<std::string, bool>, std::size_t> rowOf;
     std::string columns;
     ForEachWayTheDiceFall(

@@ -22,6 +22,13 @@ std::string ChanceRow::text() const
     return joined;
 }
 
+ChanceSection MakeSection(std::string title)
+{
+    ChanceSection section;
+    section.title = std::move(title);
+    return section;
+}
+
 ChanceRow MakeRow(std::string text, const Fraction& chance, Tone tone)
 {
     return {{{std::move(text), tone}}, chance};

@@ -58,6 +58,9 @@ struct ChanceReport {
     std::vector<ChanceSection> sections;
 };
 
+// A section with its title and nothing else yet.
+ChanceSection MakeSection(std::string title);
+
 // A single-part row.
 ChanceRow MakeRow(std::string text, const Fraction& chance, Tone tone = Tone::Plain);
 

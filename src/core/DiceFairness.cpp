@@ -54,7 +54,7 @@ DiceFairness JudgeDiceFairness(const FaceCounts& counts)
 ChanceReport StatsChances(const FaceCounts& counts)
 {
     const DiceFairness fairness = JudgeDiceFairness(counts);
-    ChanceSection section{"Fairness of the dice", {}, {}, {}, {}};
+    ChanceSection section = MakeSection("Fairness of the dice");
     section.exclusive = false;
     section.facts.push_back({"Dice rolled", std::to_string(fairness.total), {}});
     if (fairness.total == 0) {

@@ -104,7 +104,7 @@ ChanceReport GroundChances(const GroundChanceInputs& in)
 
     ChanceReport report;
 
-    ChanceSection details{"Odds and columns", {}, {}, {}, {}};
+    ChanceSection details = MakeSection("Odds and columns");
     if (odds)
         details.facts.push_back({"Odds", OddsText(*odds), {}});
     for (auto it = columns.rbegin(); it != columns.rend(); ++it)
@@ -113,20 +113,20 @@ ChanceReport GroundChances(const GroundChanceInputs& in)
         details.rows.push_back(MakeRow(message, chance, Tone::Bad));
     report.sections.push_back(std::move(details));
 
-    ChanceSection surprise{"Surprise", {}, {}, {}, {}};
+    ChanceSection surprise = MakeSection("Surprise");
     surprise.rows.push_back(MakeRow("Attacker surprise", sides[SurpriseSide::Attacker], Tone::Good));
     surprise.rows.push_back(MakeRow("No surprise", sides[SurpriseSide::None]));
     surprise.rows.push_back(MakeRow("Defender surprise", sides[SurpriseSide::Defender], Tone::Bad));
     report.sections.push_back(std::move(surprise));
 
-    ChanceSection shiftSection{"Column shift", {}, {}, {}, {}};
+    ChanceSection shiftSection = MakeSection("Column shift");
     for (auto it = shifts.rbegin(); it != shifts.rend(); ++it) {
         const auto [side, shiftRoll] = shiftOf[it->first];
         shiftSection.rows.push_back(MakeRow(SurpriseText(side, shiftRoll), it->second, sideTone(side)));
     }
     report.sections.push_back(std::move(shiftSection));
 
-    ChanceSection resultSection{"Result (attacker / defender)", {}, {}, {}, {}};
+    ChanceSection resultSection = MakeSection("Result (attacker / defender)");
     for (const auto& [key, entry] : results) {
         const auto& [result, chance] = entry;
         resultSection.rows.push_back(
@@ -139,7 +139,7 @@ ChanceReport GroundChances(const GroundChanceInputs& in)
     sortByChance(resultSection.rows);
     report.sections.push_back(std::move(resultSection));
 
-    ChanceSection losses{"Losses", {}, {}, {}, {}};
+    ChanceSection losses = MakeSection("Losses");
     losses.exclusive = false;
     losses.facts.push_back(expectation("Expected steps lost by the defender", defenderSteps));
     losses.facts.push_back(expectation("Expected steps lost by the attacker", attackerSteps));

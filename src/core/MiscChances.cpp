@@ -32,7 +32,8 @@ std::vector<ChanceRow> sentenceRows(Resolve&& resolve)
 
 ChanceSection section(std::string title, std::vector<ChanceRow> rows)
 {
-    ChanceSection s{std::move(title), {}, std::move(rows), {}, {}};
+    ChanceSection s = MakeSection(std::move(title));
+    s.rows = std::move(rows);
     return s;
 }
 
@@ -52,7 +53,7 @@ ChanceReport MiscChances(const MiscChanceInputs& in)
             title, sentenceRows([action = action](const RollDiceFn& roll) { return RollSupply(action, roll); })));
 
     // Attrition: one row per result, one column per action rating.
-    ChanceSection attrition{in.fivePlusSteps ? "Attrition (5+ steps)" : "Attrition", {}, {}, {}, {}};
+    ChanceSection attrition = MakeSection(in.fivePlusSteps ? "Attrition (5+ steps)" : "Attrition");
     std::map<std::string, std::size_t> rowOf;
     for (int rating = 0; rating < kAttritionRatings; ++rating) {
         attrition.columns.push_back(rating == kAttritionRatings - 1 ? "AR " + std::to_string(rating) + "+"

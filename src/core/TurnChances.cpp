@@ -18,21 +18,21 @@ ChanceReport TurnChances()
     const auto initiative = AcceptedOutcomeChances<bool>(
         [](const RollDiceFn& roll) { return RollInitiative(roll).alliesWin(); }, [](bool) { return 2; });
     const auto firstPairs = OutcomeChances<bool>([](const RollDiceFn& roll) { return roll(2) == roll(2); });
-    ChanceSection initiativeSection{"Initiative", {}, {}, {}, {}};
+    ChanceSection initiativeSection = MakeSection("Initiative");
     initiativeSection.facts.push_back(
         {"A tie, rolled again", firstPairs.at(true).percentText() + "%", firstPairs.at(true).text()});
     initiativeSection.rows.push_back(MakeRow("Allies win Initiative!", initiative.at(true)));
     initiativeSection.rows.push_back(MakeRow("Axis win Initiative!", initiative.at(false)));
     report.sections.push_back(std::move(initiativeSection));
 
-    ChanceSection weather{"Weather/Flight Roll", {}, {}, {}, {}};
+    ChanceSection weather = MakeSection("Weather/Flight Roll");
     for (const auto& [value, chance] :
          OutcomeChances<int>([](const RollDiceFn& roll) { return RollWeatherFlight(roll); }))
         weather.rows.push_back(MakeRow("Weather/Flight Roll: " + std::to_string(value), chance));
     report.sections.push_back(std::move(weather));
 
     // The reinforcement roll is two dice as they fall.
-    ChanceSection reinforcements{"Reinforcement Roll", {}, {}, {}, {}};
+    ChanceSection reinforcements = MakeSection("Reinforcement Roll");
     for (const auto& [value, chance] : OutcomeChances<int>([](const RollDiceFn& roll) { return roll(2); }))
         reinforcements.rows.push_back(MakeRow("Reinforcement Roll: " + std::to_string(value), chance));
     report.sections.push_back(std::move(reinforcements));

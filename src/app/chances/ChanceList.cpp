@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "ChanceList.h"
+
+#include "SystemColors.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace talvex::app {
+namespace {
+
+constexpr int kOutcomeColumn = 0;
+constexpr int kBarColumn = 1;
+constexpr int kPercentColumn = 2;
+constexpr int kBarWidth = 110;
+constexpr int kChipPadding = 4; // each side of a painted part
+
+QString percent(const Fraction& chance)
+{
+    return QString::fromStdString(chance.percentText()) + QLatin1Char('%');
+}
+
+// Paints the outcome's parts, the painted ones as the main window's result
+// fields (white on green or red), and the bar.
+class ChanceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() == kOutcomeColumn) {
+            paintParts(painter, option, index);
+            return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.column() == kBarColumn)
+            paintBar(painter, option, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() == kOutcomeColumn)
+            size.rwidth() += 2 * kChipPadding * static_cast<int>(index.data(kPartTonesRole).toList().size()) + 8;
+        if (index.column() == kBarColumn)
+            size.setWidth(kBarWidth);
+        size.rheight() += 4;
+        return size;
+    }
+
+private:
+    static void paintParts(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        QStyleOptionViewItem background = option;
+        background.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+        const QStringList texts = index.data(kPartTextsRole).toStringList();
+        const QVariantList tones = index.data(kPartTonesRole).toList();
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor plainText = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QFontMetrics metrics(option.font);
+        int x = option.rect.left() + 4;
+        painter->save();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (i > 0) {
+                const QString separator = QStringLiteral(" / ");
+                painter->setPen(plainText);
+                painter->drawText(
+                    QRect(x, option.rect.top(), metrics.horizontalAdvance(separator), option.rect.height()),
+                    Qt::AlignVCenter, separator);
+                x += metrics.horizontalAdvance(separator);
+            }
+            const QColor chip = ToneColour(static_cast<Tone>(tones.value(i).toInt()));
+            const int width = metrics.horizontalAdvance(texts[i]) + (chip.isValid() ? 2 * kChipPadding : 0);
+            QRect box(x, option.rect.top() + 2, width, option.rect.height() - 4);
+            if (chip.isValid()) {
+                painter->fillRect(box, chip);
+                painter->setPen(Qt::white);
+                box.adjust(kChipPadding, 0, -kChipPadding, 0);
+            } else {
+                painter->setPen(plainText);
+            }
+            painter->drawText(box, Qt::AlignVCenter | Qt::TextSingleLine, texts[i]);
+            x += width;
+        }
+        painter->restore();
+    }
+
+    static void paintBar(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        const double chance = index.data(kChanceRole).toDouble();
+        const QRect track = option.rect.adjusted(4, option.rect.height() / 4, -4, -option.rect.height() / 4);
+        QColor fill = ToneColour(
+            static_cast<Tone>(index.siblingAtColumn(kOutcomeColumn).data(kPartTonesRole).toList().value(0).toInt()));
+        if (!fill.isValid() || index.siblingAtColumn(kOutcomeColumn).data(kPartTonesRole).toList().size() > 1)
+            fill = option.palette.color(QPalette::Highlight);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(track.adjusted(0, 0, -1, -1));
+        const int filled = static_cast<int>(chance * (track.width() - 2) + 0.5);
+        if (filled > 0)
+            painter->fillRect(QRect(track.left() + 1, track.top() + 1, filled, track.height() - 2), fill);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+QColor ToneColour(Tone tone)
+{
+    switch (tone) {
+    case Tone::Good:
+        return kResultGreen;
+    case Tone::Bad:
+        return kResultRed;
+    case Tone::Plain:
+        break;
+    }
+    return {};
+}
+
+ChanceList::ChanceList(const QString& title, const std::vector<ChanceRow>& rows, QWidget* parent) : QTreeWidget(parent)
+{
+    setAccessibleName(title);
+    setColumnCount(3);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new ChanceDelegate(this));
+
+    QList<QTreeWidgetItem*> items;
+    for (const ChanceRow& row : rows) {
+        auto* item = new QTreeWidgetItem;
+        const QString text = QString::fromStdString(row.text());
+        const QString fraction = QString::fromStdString(row.chance.text());
+        QStringList texts;
+        QVariantList tones;
+        for (const ChancePart& part : row.parts) {
+            texts << QString::fromStdString(Trimmed(part.text));
+            tones << static_cast<int>(part.tone);
+        }
+        item->setText(kOutcomeColumn, text);
+        item->setData(kOutcomeColumn, kPartTextsRole, texts);
+        item->setData(kOutcomeColumn, kPartTonesRole, tones);
+        item->setData(kBarColumn, kChanceRole, row.chance.toDouble());
+        item->setText(kPercentColumn, percent(row.chance));
+        item->setTextAlignment(kPercentColumn, Qt::AlignRight | Qt::AlignVCenter);
+        for (int column = 0; column < 3; ++column) {
+            item->setToolTip(column, fraction);
+            item->setData(column, Qt::AccessibleTextRole, text + QStringLiteral(": ") + percent(row.chance));
+            item->setData(column, Qt::AccessibleDescriptionRole, fraction);
+        }
+        items << item;
+    }
+    addTopLevelItems(items);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(kOutcomeColumn, QHeaderView::Stretch);
+    header()->setSectionResizeMode(kBarColumn, QHeaderView::Fixed);
+    header()->resizeSection(kBarColumn, kBarWidth);
+    header()->setSectionResizeMode(kPercentColumn, QHeaderView::ResizeToContents);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize ChanceList::sizeHint() const
+{
+    const int width = sizeHintForColumn(kOutcomeColumn) + kBarWidth + sizeHintForColumn(kPercentColumn);
+    const int rowHeight = topLevelItemCount() > 0 ? sizeHintForRow(0) : 0;
+    return {width, rowHeight * topLevelItemCount() + 2 * frameWidth()};
+}
+
+} // namespace talvex::app

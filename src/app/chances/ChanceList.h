@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#pragma once
+
+#include "ChanceReport.h"
+
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace talvex::app {
+
+// The outcomes of one section, a row each: the outcome (its parts painted as
+// the main window paints them), a bar as long as its chance, and the chance
+// as a percentage. The exact fraction is each row's tooltip and accessible
+// description; its accessible name holds the chance.
+class ChanceList : public QTreeWidget {
+public:
+    ChanceList(const QString& title, const std::vector<ChanceRow>& rows, QWidget* parent);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+// The roles the list's delegate paints from.
+inline constexpr int kPartTextsRole = Qt::UserRole;
+inline constexpr int kPartTonesRole = Qt::UserRole + 1;
+inline constexpr int kChanceRole = Qt::UserRole + 2;
+
+// The colours the main window paints results with, for a tone; invalid for
+// Tone::Plain.
+QColor ToneColour(Tone tone);
+
+} // namespace talvex::app

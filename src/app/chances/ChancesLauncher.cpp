@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "ChancesLauncher.h"
+
+#include "ChancesWindow.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace talvex::app {
+
+ChancesLauncher::ChancesLauncher(QWidget* mainWindow, QTabWidget* tabs, const DiceService& dice)
+    : QObject(mainWindow), mainWindow_(mainWindow), tabs_(tabs), dice_(dice)
+{
+    action_ = new QAction(QStringLiteral("Chances… (F2)"), mainWindow);
+    action_->setObjectName(QStringLiteral("aChances"));
+    action_->setShortcut(Qt::Key_F2);
+    action_->setShortcutContext(Qt::WindowShortcut);
+    action_->setShortcutVisibleInContextMenu(false); // the text names the key already
+    connect(action_, &QAction::triggered, this, &ChancesLauncher::open);
+    mainWindow->addAction(action_);
+}
+
+void ChancesLauncher::open()
+{
+    if (!window_)
+        window_ = new ChancesWindow(tabs_, dice_, mainWindow_);
+    window_->showBesideMainWindow();
+}
+
+} // namespace talvex::app

@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "ChancesWindow.h"
+
+#include "ChanceList.h"
+#include "DiceService.h"
+#include "InternalError.h"
+#include "PageChances.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace talvex::app {
+namespace {
+
+constexpr int kGap = 8; // between the two windows
+
+QString fromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString percent(const Fraction& chance)
+{
+    return fromStd(chance.percentText()) + QLatin1Char('%');
+}
+
+QString factText(const ChanceFact& fact)
+{
+    QString text = fromStd(fact.label) + QStringLiteral(": ") + fromStd(fact.value);
+    if (!fact.exact.empty())
+        text += QStringLiteral(" (") + fromStd(fact.exact) + QLatin1Char(')');
+    return text;
+}
+
+QLabel* makeLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// The attrition buttons side by side: a row per result, a column per rating.
+QTableWidget* makeTable(const ChanceSection& section, QWidget* parent)
+{
+    auto* table = new QTableWidget(static_cast<int>(section.rows.size()), static_cast<int>(section.columns.size()),
+                                   parent);
+    table->setAccessibleName(fromStd(section.title));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QStringList columns;
+    for (const std::string& column : section.columns)
+        columns << fromStd(column);
+    table->setHorizontalHeaderLabels(columns);
+    QStringList rows;
+    for (const ChanceRow& row : section.rows)
+        rows << fromStd(row.text());
+    table->setVerticalHeaderLabels(rows);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const Fraction& chance = section.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            auto* item = new QTableWidgetItem(percent(chance));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setToolTip(fromStd(chance.text()));
+            item->setData(Qt::AccessibleTextRole,
+                          columns[c] + QStringLiteral(", ") + rows[r] + QStringLiteral(": ") + percent(chance));
+            item->setData(Qt::AccessibleDescriptionRole, fromStd(chance.text()));
+            table->setItem(r, c, item);
+        }
+    }
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->resizeRowsToContents();
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    table->setFixedHeight(height);
+    return table;
+}
+
+} // namespace
+
+ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool),
+      tabs_(tabs),
+      dice_(dice),
+      mainWindow_(mainWindow),
+      shown_(std::make_unique<PageChances>())
+{
+    setObjectName(QStringLiteral("fChances"));
+    setWindowTitle(QStringLiteral("Chances"));
+    // Opening it leaves the player typing where they were.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(440, mainWindow->height());
+
+    header_ = makeLabel(QString(), this);
+    header_->setObjectName(QStringLiteral("lChancesInputs"));
+    header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    copy_ = new QPushButton(QStringLiteral("&Copy"), this);
+    copy_->setObjectName(QStringLiteral("bChancesCopy"));
+    connect(copy_, &QPushButton::clicked, this, &ChancesWindow::copyToClipboard);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copy_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(header_);
+    layout->addWidget(scroll_, 1);
+    layout->addLayout(buttons);
+
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Escape)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+    auto* copyKeys = new QShortcut(QKeySequence::Copy, this);
+    connect(copyKeys, &QShortcut::activated, this, &ChancesWindow::copyToClipboard);
+
+    pending_.setSingleShot(true);
+    pending_.setInterval(0);
+    connect(&pending_, &QTimer::timeout, this, &ChancesWindow::refresh);
+}
+
+ChancesWindow::~ChancesWindow() = default;
+
+void ChancesWindow::showBesideMainWindow()
+{
+    if (!isVisible()) {
+        const QRect main = mainWindow_->frameGeometry();
+        QPoint at = main.topRight() + QPoint(kGap, 0);
+        if (const QScreen* screen = mainWindow_->screen()) {
+            const QRect room = screen->availableGeometry();
+            if (at.x() + width() > room.right())
+                at.setX(main.left() - kGap - width()); // on the left when the right has no room
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+        }
+        move(at);
+        show();
+    }
+    raise();
+}
+
+void ChancesWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    tabWatch_ = connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        followShownTab();
+        pending_.start();
+    });
+    followShownTab();
+    refresh(); // at once: the window opens with its chances
+}
+
+void ChancesWindow::hideEvent(QHideEvent* event)
+{
+    // Closed, it costs the main window nothing.
+    stopFollowing();
+    disconnect(tabWatch_);
+    pending_.stop();
+    QWidget::hideEvent(event);
+}
+
+void ChancesWindow::stopFollowing()
+{
+    for (const QMetaObject::Connection& watch : watches_)
+        disconnect(watch);
+    watches_.clear();
+}
+
+void ChancesWindow::followShownTab()
+{
+    stopFollowing();
+    QWidget* page = tabs_->currentWidget();
+    if (!page)
+        return;
+    // Every input of the page: typing, spinner steps and text set by an
+    // action change an edit's text; picks and ticks their lists and boxes.
+    // The refresh waits for the page's own handlers (the flak total).
+    const auto later = [this] { pending_.start(); };
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+        watches_.push_back(connect(edit, &QLineEdit::textChanged, this, later));
+    for (QComboBox* list : page->findChildren<QComboBox*>())
+        watches_.push_back(connect(list, &QComboBox::currentIndexChanged, this, later));
+    for (QAbstractButton* box : page->findChildren<QAbstractButton*>()) {
+        if (box->isCheckable())
+            watches_.push_back(connect(box, &QAbstractButton::toggled, this, later));
+    }
+    if (tabs_->tabText(tabs_->currentIndex()) == QLatin1String("Stats"))
+        watches_.push_back(connect(&dice_, &DiceService::rolled, this, later));
+}
+
+void ChancesWindow::refresh()
+{
+    const int index = tabs_->currentIndex();
+    try {
+        *shown_ = ReadPageChances(tabs_->tabText(index), tabs_->widget(index), dice_.faceCounts());
+    } catch (const InternalError& e) {
+        *shown_ = PageChances{tabs_->tabText(index), {}, {}};
+        ChanceSection section;
+        section.title = "Chances";
+        section.error = "Internal error: " + e.message();
+        shown_->report.sections.push_back(std::move(section));
+    }
+    render();
+}
+
+void ChancesWindow::render()
+{
+    const QString headerText = shown_->inputs.isEmpty() ? shown_->tab
+                                                        : shown_->tab + QStringLiteral(": ") + shown_->inputs;
+    header_->setText(headerText);
+
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const ChanceSection& section : shown_->report.sections) {
+        QLabel* title = makeLabel(fromStd(section.title), content);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        layout->addWidget(title);
+        if (!section.error.empty()) {
+            QLabel* message = makeLabel(fromStd(section.error), content);
+            message->setObjectName(QStringLiteral("lChancesError"));
+            layout->addWidget(message);
+            continue;
+        }
+        for (const ChanceFact& fact : section.facts)
+            layout->addWidget(makeLabel(factText(fact), content));
+        if (!section.columns.empty())
+            layout->addWidget(makeTable(section, content));
+        else if (!section.rows.empty())
+            layout->addWidget(new ChanceList(fromStd(section.title), section.rows, content));
+    }
+    layout->addStretch();
+    delete scroll_->takeWidget();
+    scroll_->setWidget(content);
+
+    // Screen readers hear that the chances changed, and for what.
+    setAccessibleName(QStringLiteral("Chances: ") + shown_->tab);
+    setAccessibleDescription(headerText);
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&descriptionChanged);
+}
+
+QString ChancesWindow::plainText() const
+{
+    QStringList lines;
+    lines << (shown_->inputs.isEmpty() ? shown_->tab : shown_->tab + QStringLiteral(": ") + shown_->inputs);
+    for (const ChanceSection& section : shown_->report.sections) {
+        const QString title = fromStd(section.title);
+        if (!section.error.empty()) {
+            lines << title + QStringLiteral(": ") + fromStd(section.error);
+            continue;
+        }
+        for (const ChanceFact& fact : section.facts) {
+            QString line = title + QStringLiteral(": ") + fromStd(fact.label) + QLatin1Char('\t') + fromStd(fact.value);
+            if (!fact.exact.empty())
+                line += QLatin1Char('\t') + fromStd(fact.exact);
+            lines << line;
+        }
+        for (std::size_t r = 0; r < section.rows.size(); ++r) {
+            const QString outcome = fromStd(section.rows[r].text());
+            if (section.columns.empty()) {
+                const Fraction& chance = section.rows[r].chance;
+                lines << title + QStringLiteral(": ") + outcome + QLatin1Char('\t') + percent(chance)
+                             + QLatin1Char('\t') + fromStd(chance.text());
+                continue;
+            }
+            for (std::size_t c = 0; c < section.columns.size(); ++c) {
+                const Fraction& chance = section.cells[r][c];
+                lines << title + QStringLiteral(", ") + fromStd(section.columns[c]) + QStringLiteral(": ") + outcome
+                             + QLatin1Char('\t') + percent(chance) + QLatin1Char('\t') + fromStd(chance.text());
+            }
+        }
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void ChancesWindow::copyToClipboard() const
+{
+    QApplication::clipboard()->setText(plainText());
+}
+
+} // namespace talvex::app

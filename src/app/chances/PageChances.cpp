@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "PageChances.h"
+
+#include "ActionError.h"
+#include "AirChances.h"
+#include "AirPage.h"
+#include "BarrageChances.h"
+#include "DiceFairness.h"
+#include "EventRules.h"
+#include "Flak.h"
+#include "FloatOps.h"
+#include "GroundChances.h"
+#include "InternalError.h"
+#include "MiscChances.h"
+#include "NumberFields.h"
+#include "TurnChances.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <utility>
+
+namespace talvex::app {
+namespace {
+
+template <typename Control>
+const Control* control(const QWidget* page, const char* name)
+{
+    const auto* found = page->findChild<const Control*>(QString::fromLatin1(name));
+    if (!found)
+        throw InternalError(std::string("chances: the page has no control ") + name);
+    return found;
+}
+
+QString text(const QWidget* page, const char* name)
+{
+    return control<QLineEdit>(page, name)->text();
+}
+
+bool checked(const QWidget* page, const char* name)
+{
+    return control<QCheckBox>(page, name)->isChecked();
+}
+
+int picked(const QWidget* page, const char* name)
+{
+    return control<QComboBox>(page, name)->currentIndex();
+}
+
+QString pickedText(const QWidget* page, const char* name)
+{
+    return control<QComboBox>(page, name)->currentText();
+}
+
+void append(ChanceReport& to, ChanceReport&& from)
+{
+    for (ChanceSection& section : from.sections)
+        to.sections.push_back(std::move(section));
+}
+
+// The sections of one button, or, where it would stop before any die, one
+// section named `title` holding the message the error box would show.
+template <typename Compute>
+ChanceReport sectionsOf(const char* title, Compute&& compute)
+{
+    QString message;
+    try {
+        return compute();
+    } catch (const ActionError& e) {
+        message = QString::fromStdString(e.message());
+    } catch (const InternalError& e) {
+        message = QStringLiteral("Internal error: ") + QString::fromStdString(e.message());
+    }
+    ChanceReport report;
+    ChanceSection section;
+    section.title = title;
+    section.error = ErrorBoxText(message).toStdString();
+    report.sections.push_back(std::move(section));
+    return report;
+}
+
+// A button that rolls its dice before it reads a field: a field it cannot
+// read stops every run after its dice, the one outcome, named by its message.
+ChanceReport stoppedAfterTheDice(const char* title, const ActionError& error)
+{
+    ChanceReport report;
+    ChanceSection section;
+    section.title = title;
+    section.rows.push_back(
+        MakeRow(ErrorBoxText(QString::fromStdString(error.message())).toStdString(), Fraction(1), Tone::Bad));
+    report.sections.push_back(std::move(section));
+    return report;
+}
+
+QString onOff(bool on, const QString& name)
+{
+    return on ? name : QStringLiteral("no ") + name;
+}
+
+PageChances groundChances(const QWidget* page)
+{
+    PageChances chances;
+    chances.inputs = QStringLiteral("attacker %1 CF, AR %2; defender %3 CF, AR %4, hedgehog %5; %6; %7")
+                         .arg(text(page, "tAttCF"), text(page, "tAttAR"), text(page, "tDefCF"), text(page, "tDefAR"),
+                              text(page, "tDefHog"), pickedText(page, "cbTerrain"),
+                              onOff(checked(page, "cbOverrun"), QStringLiteral("overrun")));
+    chances.report = sectionsOf("Resolve Combat", [&] {
+        // As the button: the factors and the ratio, then the ratings, all
+        // before the first die.
+        GroundChanceInputs in;
+        const float attacker = ToSingle(ReadRealField(text(page, "tAttCF")));
+        const float defender = ToSingle(ReadRealField(text(page, "tDefCF")));
+        in.ratio = GroundOddsRatio(attacker, defender);
+        in.ratings.attacker = ReadIntegerField(text(page, "tAttAR"));
+        in.ratings.defender = ReadIntegerField(text(page, "tDefAR"));
+        in.ratings.hedgehog = ReadIntegerField(text(page, "tDefHog"));
+        in.terrain = picked(page, "cbTerrain");
+        in.overrun = checked(page, "cbOverrun");
+        return GroundChances(in);
+    });
+    return chances;
+}
+
+PageChances barrageChances(const QWidget* page)
+{
+    PageChances chances;
+    chances.inputs = QStringLiteral("%1 at %2, %3 points")
+                         .arg(pickedText(page, "cbAttType"), pickedText(page, "cbDefType"),
+                              text(page, "tBarragePoints"));
+    chances.report = sectionsOf("Resolve Barrage", [&] {
+        // The dice come before the points are read.
+        BarrageChanceInputs in;
+        try {
+            in.points = ReadRealField(text(page, "tBarragePoints"));
+        } catch (const ActionError& e) {
+            return stoppedAfterTheDice("Barrage", e);
+        }
+        in.target = picked(page, "cbDefType");
+        in.unit.attacker = picked(page, "cbAttType");
+        in.unit.target = in.target;
+        in.unit.re = picked(page, "cbDefRE");
+        in.unit.terrain = picked(page, "cbDefTerrain");
+        in.unit.hedgehog = picked(page, "cbDefHog");
+        in.unit.strategicMove = checked(page, "cbDefStratMode");
+        in.unit.spotter = checked(page, "cbSpotter");
+        in.supply.supplyPoints = picked(page, "cbDefSupplyPoints");
+        in.supply.terrain = picked(page, "cbSupplyTerrain");
+        in.supply.hedgehog = checked(page, "cbSupplyHog");
+        in.facility = static_cast<FacilityKind>(picked(page, "cbFacility"));
+        return BarrageChances(in);
+    });
+    return chances;
+}
+
+PageChances airChances(const QWidget* page)
+{
+    PageChances chances;
+    const auto* air = qobject_cast<const AirPage*>(page);
+    if (!air)
+        throw InternalError("chances: the Air tab holds no AirPage");
+    chances.inputs = QStringLiteral("AtA %1 against %2; flak %3 pts, %4 planes")
+                         .arg(text(page, "tAttAtA"), text(page, "tDefAtA"), QString::number(air->flakPoints()),
+                              text(page, "tQtyPlanes"));
+    append(chances.report, sectionsOf("Resolve AtA", [&] {
+               // Both dice are rolled before either rating is read.
+               std::int64_t attacker = 0;
+               std::int64_t defender = 0;
+               try {
+                   attacker = ReadIntegerField(text(page, "tAttAtA"));
+                   defender = ReadIntegerField(text(page, "tDefAtA"));
+               } catch (const ActionError& e) {
+                   return stoppedAfterTheDice("Air to air", e);
+               }
+               return AtAChances(attacker, defender);
+           }));
+    append(chances.report, sectionsOf("Resolve Flak", [&] {
+               // The count as the button corrects it before its dice.
+               const int planes = PlanesInGroup(ReadIntegerField(text(page, "tQtyPlanes")));
+               return FlakChances(air->flakPoints(), planes);
+           }));
+    return chances;
+}
+
+PageChances miscChances(const QWidget* page)
+{
+    PageChances chances;
+    MiscChanceInputs in;
+    in.fivePlusSteps = checked(page, "cb5OOS");
+    in.advanceSelf = checked(page, "cbSelfInflicted");
+    in.airDropType = picked(page, "cbAirDropType");
+    in.allied = checked(page, "cbAirDropAllied");
+    in.soviet = checked(page, "cbAirDropSoviet");
+    chances.inputs = QStringLiteral("%1; %2; %3, %4, %5")
+                         .arg(onOff(in.fivePlusSteps, QStringLiteral("5+ steps")),
+                              onOff(in.advanceSelf, QStringLiteral("Advance / Self")),
+                              pickedText(page, "cbAirDropType"), onOff(in.allied, QStringLiteral("Allied")),
+                              onOff(in.soviet, QStringLiteral("Soviet")));
+    chances.report = sectionsOf("Misc.", [&] { return MiscChances(in); });
+    return chances;
+}
+
+} // namespace
+
+PageChances ReadPageChances(const QString& tab, const QWidget* page, const FaceCounts& counts)
+{
+    PageChances chances;
+    if (tab == QLatin1String("Ground"))
+        chances = groundChances(page);
+    else if (tab == QLatin1String("Barrage"))
+        chances = barrageChances(page);
+    else if (tab == QLatin1String("Air"))
+        chances = airChances(page);
+    else if (tab == QLatin1String("Misc."))
+        chances = miscChances(page);
+    else if (tab == QLatin1String("Turn"))
+        chances.report = TurnChances();
+    else if (tab == QLatin1String("Stats"))
+        chances.report = StatsChances(counts);
+    chances.tab = tab;
+    return chances;
+}
+
+} // namespace talvex::app
