@@ -152,7 +152,12 @@ void ChancesWindow::showBesideMainWindow()
             at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
         }
         move(at);
+        // Platforms that activate every window they show hand the activation
+        // back: the player goes on typing where they were.
+        const bool mainWasActive = mainWindow_->isActiveWindow();
         show();
+        if (mainWasActive && !mainWindow_->isActiveWindow())
+            mainWindow_->activateWindow();
     }
     raise();
 }
