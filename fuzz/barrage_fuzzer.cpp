@@ -62,14 +62,14 @@ void checkFinalColumnShown(const BarrageTable& table, const BarrageOutcome& out,
     FUZZ_CHECK(out.columns.size() > ending.size() && out.columns.ends_with(ending), "column field " + out.columns);
 }
 
-void checkUnit(FuzzInput& input, int target)
+void checkUnit(FuzzInput& input, BarrageTarget target)
 {
     UnitBarrageInputs in;
     in.target = target;
-    in.attacker = input.pick(5);
-    in.re = input.pick(6);
-    in.terrain = input.pick(4);
-    in.hedgehog = input.pick(3);
+    in.attacker = static_cast<BarrageAttacker>(input.pick(5));
+    in.re = static_cast<ReBand>(input.pick(6));
+    in.terrain = static_cast<Terrain>(input.pick(4));
+    in.hedgehog = static_cast<HedgehogLevel>(input.pick(3));
     in.strategicMove = input.flag();
     in.spotter = input.flag();
     const long double points = takePoints(input);
@@ -80,17 +80,17 @@ void checkUnit(FuzzInput& input, int target)
 
     static constexpr std::array<int, 4> kTerrainShift{0, -1, -1, -2};
     static constexpr std::array<int, 5> kAttackerShift{0, 0, +1, 0, -1};
-    const int shift = (in.re - 1) + (in.hedgehog != 0 ? -1 : 0) + (in.strategicMove ? 3 : 0) + (in.spotter ? 0 : -2)
+    const int shift = (static_cast<int>(in.re) - 1) + (in.hedgehog != HedgehogLevel::None ? -1 : 0)
+                      + (in.strategicMove ? 3 : 0) + (in.spotter ? 0 : -2)
                       + kTerrainShift[static_cast<std::size_t>(in.terrain)]
                       + kAttackerShift[static_cast<std::size_t>(in.attacker)];
     const int finalColumn = std::clamp(referenceColumn(UnitBarrage, points) + shift, 1, 11);
     int code = UnitBarrageResults[static_cast<std::size_t>((barrageDR - 2) * 11 + finalColumn - 1)];
-    if (in.attacker == barrage::kShip && in.target == barrage::kTargetGroundUnit) {
+    if (in.attacker == BarrageAttacker::Ship && in.target == BarrageTarget::GroundUnit) {
         static constexpr std::array<int, 7> kWeaker{0, 1, 1, 1, 3, 4, 5};
         code = kWeaker[static_cast<std::size_t>(code)];
     }
-    const bool spotted = in.target == barrage::kTargetShip
-                         || (in.spotter && in.hedgehog != barrage::kHedgehogThreeOrFour);
+    const bool spotted = in.target == BarrageTarget::Ship || (in.spotter && in.hedgehog != HedgehogLevel::ThreeOrFour);
     static constexpr std::array<const char*, 7> kTexts{
         "no effect", "DG", "DG", "DG", "Lose 1 Step, DG", "Lose 2 Steps, DG", "Lose 3 Steps, DG"};
     std::string text = kTexts[static_cast<std::size_t>(code)];
@@ -106,8 +106,8 @@ void checkUnit(FuzzInput& input, int target)
 void checkSupply(FuzzInput& input)
 {
     SupplyBarrageInputs in;
-    in.supplyPoints = input.pick(3);
-    in.terrain = input.pick(4);
+    in.supplyPoints = static_cast<SupplyPoints>(input.pick(3));
+    in.terrain = static_cast<Terrain>(input.pick(4));
     in.hedgehog = input.flag();
     const long double points = takePoints(input);
     FuzzDice dice(input);
@@ -115,7 +115,8 @@ void checkSupply(FuzzInput& input)
     const BarrageOutcome out = ResolveSupplyBarrage(roll, points, in);
 
     static constexpr std::array<int, 4> kTerrainShift{0, -2, -2, -3};
-    const int shift = in.supplyPoints + (in.hedgehog ? -1 : 0) + kTerrainShift[static_cast<std::size_t>(in.terrain)];
+    const int shift = static_cast<int>(in.supplyPoints) + (in.hedgehog ? -1 : 0)
+                      + kTerrainShift[static_cast<std::size_t>(in.terrain)];
     const int finalColumn = std::clamp(referenceColumn(SupplyBarrage, points) + shift, 1, 8);
     const int percent = SupplyBarrageResults[static_cast<std::size_t>((roll - 1) * 8 + finalColumn - 1)];
 
@@ -168,12 +169,12 @@ void checkFacility(FuzzInput& input)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput input(data, size);
-    // The target list: ground unit and ship share the unit table.
-    switch (const int target = input.pick(4)) {
-    case barrage::kTargetSupply:
+    // The target type: ground unit and ship share the unit table.
+    switch (const auto target = static_cast<BarrageTarget>(input.pick(4))) {
+    case BarrageTarget::Supply:
         checkSupply(input);
         break;
-    case barrage::kTargetFacility:
+    case BarrageTarget::Facility:
         checkFacility(input);
         break;
     default:

@@ -37,7 +37,7 @@ std::int32_t checkedTotal(FuzzInput& input)
     const bool strategicBombers = input.flag();
 
     FlakTotal total;
-    total.addAirBase(airBase);
+    total.addAirBase(static_cast<AirBase>(airBase));
     total.add(hqs);
     total.add(shipFlak);
     if (capZone)

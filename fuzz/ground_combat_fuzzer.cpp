@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool oddsFit = rounded >= -0x1p63L && rounded < 0x1p63L;
     CombatOutcome outcome{};
     try {
-        outcome = LookUpGroundCombat(ratio, terrain, surprise.columnShift, combat.row);
+        outcome = LookUpGroundCombat(ratio, static_cast<Terrain>(terrain), surprise.columnShift, combat.row);
     } catch (const ActionError& e) {
         checkFault(e, oddsFit ? nullptr : kInvalidOperation);
         return 0;

@@ -119,14 +119,14 @@ void checkAirDrop(FuzzInput& input)
     FuzzDice dice(input);
     if (type < 0 || type >= 8) {
         try {
-            RollAirDrop(type, allied, soviet, dice.fn());
+            RollAirDrop(static_cast<AirDropType>(type), allied, soviet, dice.fn());
             FUZZ_CHECK(false, "air-drop type " + std::to_string(type) + " was accepted");
         } catch (const InternalError&) {
         }
         FUZZ_CHECK(dice.calls().empty(), "dice rolled for a refused type");
         return;
     }
-    const LoggedRoll logged = RollAirDrop(type, allied, soviet, dice.fn());
+    const LoggedRoll logged = RollAirDrop(static_cast<AirDropType>(type), allied, soviet, dice.fn());
     checkOneDie(dice, 2);
     const int modified = dice.calls()[0].sum - (allied ? 1 : 0) - (soviet ? 1 : 0);
     static constexpr std::array<int, 8> kMustExceed{4, 5, 5, 6, 3, 4, 4, 5};

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "WholeMessage.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -10,15 +12,9 @@ namespace talvex {
 // Stops the running action at the failing step. The window catches it at the
 // edge of the event and shows the message in the error box; whatever the
 // action wrote before the throw stays written.
-class ActionError : public std::runtime_error {
+class ActionError : public std::runtime_error, public WholeMessage {
 public:
-    explicit ActionError(const std::string& message) : std::runtime_error(message), message_(message) {}
-
-    // The whole message: what() would end at a NUL character inside it.
-    const std::string& message() const { return message_; }
-
-private:
-    std::string message_;
+    explicit ActionError(const std::string& message) : std::runtime_error(message), WholeMessage(message) {}
 };
 
 inline constexpr const char* kDivisionByZero = "Floating point division by zero";

@@ -13,16 +13,19 @@ namespace {
 BarrageOutcome resolve(const BarrageChanceInputs& in, const RollDiceFn& roll)
 {
     switch (in.target) {
-    case barrage::kTargetSupply:
+    case BarrageTarget::Supply:
         return ResolveSupplyBarrage(roll(1), in.points, in.supply);
-    case barrage::kTargetFacility:
+    case BarrageTarget::Facility:
         return ResolveFacilityBarrage(roll(1), in.points, in.facility);
-    default: {
-        const int barrageDR = roll(2); // then the kicker
-        const int kicker = roll(1);
-        return ResolveUnitBarrage(barrageDR, kicker, in.points, in.unit);
+    case BarrageTarget::GroundUnit:
+    case BarrageTarget::Ship:
+        break;
     }
-    }
+    UnitBarrageInputs unit = in.unit;
+    unit.target = in.target;
+    const int barrageDR = roll(2); // then the kicker
+    const int kicker = roll(1);
+    return ResolveUnitBarrage(barrageDR, kicker, in.points, unit);
 }
 
 } // namespace

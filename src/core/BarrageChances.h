@@ -10,9 +10,9 @@ namespace talvex {
 // The inputs of "Resolve Barrage" once read: the target picks the resolver,
 // and with it which of the modifiers count.
 struct BarrageChanceInputs {
-    int target = barrage::kTargetGroundUnit;
+    BarrageTarget target = BarrageTarget::GroundUnit;
     long double points = 0;
-    UnitBarrageInputs unit;     // ground units and ships
+    UnitBarrageInputs unit;     // ground units and ships (its target is `target`)
     SupplyBarrageInputs supply; // supply
     FacilityKind facility = FacilityKind::AirBase;
 };

@@ -36,21 +36,22 @@ int heldColumn(const BarrageTable& table, int column)
 
 int UnitBarrageShift(const UnitBarrageInputs& in)
 {
-    int shift = in.re - 1; // "1 or less" -1 ... "6.1 +" +4
-    if (in.hedgehog == barrage::kHedgehogOneOrTwo || in.hedgehog == barrage::kHedgehogThreeOrFour)
-        shift -= 1;
+    // The shift table of the unit and ship barrage, one row per modifier.
+    static constexpr std::array<int, kValueCount<ReBand>> kReShift{-1, 0, +1, +2, +3, +4};
+    static constexpr std::array<int, kValueCount<HedgehogLevel>> kHedgehogShift{0, -1, -1};
+    static constexpr std::array<int, kValueCount<Terrain>> kTerrainShift{0, -1, -1, -2};
+    static constexpr std::array<int, kValueCount<BarrageAttacker>> kAttackerShift{0, 0, +1, 0, -1};
+    constexpr const char* kFunction = "UnitBarrageShift";
+
+    ValuePosition(kFunction, "target type", in.target);
+    int shift = kReShift[ValuePosition(kFunction, "RE band", in.re)];
+    shift += kHedgehogShift[ValuePosition(kFunction, "hedgehog level", in.hedgehog)];
     if (in.strategicMove)
         shift += 3;
     if (!in.spotter)
         shift -= 2;
-    if (in.terrain == barrage::kClose || in.terrain == barrage::kVeryClose)
-        shift -= 1;
-    else if (in.terrain == barrage::kExtrClose)
-        shift -= 2;
-    if (in.attacker == barrage::kAirShort)
-        shift += 1;
-    else if (in.attacker == barrage::kAirLong)
-        shift -= 1;
+    shift += kTerrainShift[ValuePosition(kFunction, "terrain", in.terrain)];
+    shift += kAttackerShift[ValuePosition(kFunction, "attacker type", in.attacker)];
     return shift;
 }
 
@@ -69,8 +70,8 @@ std::string UnitBarrageResultText(int code, int kicker, const UnitBarrageInputs&
         return kDG;
     case 2: {
         const bool spotted = in.spotter
-                             && (in.hedgehog == barrage::kHedgehogNone || in.hedgehog == barrage::kHedgehogOneOrTwo);
-        return kicker >= 4 && (in.target == barrage::kTargetShip || spotted) ? kLoseOneStep : kDG;
+                             && (in.hedgehog == HedgehogLevel::None || in.hedgehog == HedgehogLevel::OneOrTwo);
+        return kicker >= 4 && (in.target == BarrageTarget::Ship || spotted) ? kLoseOneStep : kDG;
     }
     case 3:
         return kicker >= 4 ? kLoseOneStep : kDG;
@@ -89,7 +90,7 @@ BarrageOutcome ResolveUnitBarrage(int barrageDR, int kicker, long double points,
     const int unshifted = table.column(points);
     const int finalColumn = heldColumn(table, unshifted + UnitBarrageShift(in));
     int code = table.result(barrageDR, finalColumn);
-    if (in.attacker == barrage::kShip && in.target == barrage::kTargetGroundUnit)
+    if (in.attacker == BarrageAttacker::Ship && in.target == BarrageTarget::GroundUnit)
         code = WeakenShipAtGroundUnit(code);
 
     BarrageOutcome out;
@@ -102,13 +103,14 @@ BarrageOutcome ResolveUnitBarrage(int barrageDR, int kicker, long double points,
 
 int SupplyBarrageShift(const SupplyBarrageInputs& in)
 {
-    int shift = in.supplyPoints; // 0, +1, +2
+    static constexpr std::array<int, kValueCount<SupplyPoints>> kPointsShift{0, +1, +2};
+    static constexpr std::array<int, kValueCount<Terrain>> kTerrainShift{0, -2, -2, -3};
+    constexpr const char* kFunction = "SupplyBarrageShift";
+
+    int shift = kPointsShift[ValuePosition(kFunction, "supply points", in.supplyPoints)];
     if (in.hedgehog)
         shift -= 1;
-    if (in.terrain == barrage::kClose || in.terrain == barrage::kVeryClose)
-        shift -= 2;
-    else if (in.terrain == barrage::kExtrClose)
-        shift -= 3;
+    shift += kTerrainShift[ValuePosition(kFunction, "terrain", in.terrain)];
     return shift;
 }
 
@@ -139,19 +141,10 @@ std::string FacilityResultText(std::int32_t flags, FacilityKind facility)
     static constexpr std::array<Reading, 2> kPort{{{kFacilityOneHit, "1 Hit"}, {kFacilityTwoHits, "2 Hits"}}};
     static constexpr std::array<Reading, 1> kRailroad{{{kFacilityInterdicted, "Interdicted"}}};
 
-    std::span<const Reading> readings;
-    switch (facility) {
-    case FacilityKind::AirBase:
-        readings = kAirBase;
-        break;
-    case FacilityKind::Port:
-        readings = kPort;
-        break;
-    default:
-        readings = kRailroad;
-        break;
-    }
-    for (const Reading& r : readings) {
+    static constexpr std::array<std::span<const Reading>, kValueCount<FacilityKind>> kReadings{kAirBase, kPort,
+                                                                                               kRailroad};
+
+    for (const Reading& r : kReadings[ValuePosition("FacilityResultText", "facility", facility)]) {
         if (flags & r.bit)
             return r.text;
     }
@@ -160,6 +153,8 @@ std::string FacilityResultText(std::int32_t flags, FacilityKind facility)
 
 BarrageOutcome ResolveFacilityBarrage(int roll, long double points, FacilityKind facility)
 {
+    // Checked here too: points below the first column read no cell.
+    ValuePosition("ResolveFacilityBarrage", "facility", facility);
     const BarrageTable& table = FacilityBarrage;
     const int column = table.column(points);
 

@@ -8,19 +8,12 @@
 // read stops the action with the dice already counted and nothing written.
 
 #include "BarrageTables.h"
+#include "BarrageTypes.h"
+#include "Terrain.h"
 
 #include <string>
 
 namespace talvex {
-
-// Positions in the tab's drop-down lists.
-namespace barrage {
-enum Target { kTargetGroundUnit = 0, kTargetShip = 1, kTargetSupply = 2, kTargetFacility = 3 };
-enum Attacker { kArtillery = 0, kShip = 1, kAirShort = 2, kAirNormal = 3, kAirLong = 4 };
-enum Hedgehog { kHedgehogNone = 0, kHedgehogOneOrTwo = 1, kHedgehogThreeOrFour = 2 };
-enum Terrain { kOpen = 0, kClose = 1, kVeryClose = 2, kExtrClose = 3 };
-} // namespace barrage
-enum class FacilityKind { AirBase = 0, Port = 1, Railroad = 2 };
 
 // What the tab shows: the result in words and its colour, the column field
 // and the dice field.
@@ -33,18 +26,20 @@ struct BarrageOutcome {
 
 // --- Ground units and ships ---
 
+// The defaults are the tab's after a reset.
 struct UnitBarrageInputs {
-    int attacker = barrage::kArtillery;
-    int target = barrage::kTargetGroundUnit;
-    int re = 1; // "1 or less" 0 ... "6.1 +" 5
-    int terrain = barrage::kOpen;
-    int hedgehog = barrage::kHedgehogNone;
+    BarrageAttacker attacker = BarrageAttacker::Artillery;
+    BarrageTarget target = BarrageTarget::GroundUnit; // a ground unit or a ship
+    ReBand re = ReBand::Over1To3;
+    Terrain terrain = Terrain::Open;
+    HedgehogLevel hedgehog = HedgehogLevel::None;
     bool strategicMove = false;
     bool spotter = true;
 };
 
 // The column shift of the unit and ship table: the sum of every modifier
-// that applies, whatever the target type.
+// that applies, whatever the target type. A value outside its type throws
+// InternalError.
 int UnitBarrageShift(const UnitBarrageInputs& in);
 
 // The weaker code of a barrage fired by a ship at a ground unit, applied once.
@@ -60,8 +55,8 @@ BarrageOutcome ResolveUnitBarrage(int barrageDR, int kicker, long double points,
 // --- Supply ---
 
 struct SupplyBarrageInputs {
-    int supplyPoints = 0; // "0 to 5 Points" 0, "5 to 14.9 Points" 1, "15+ Points" 2
-    int terrain = barrage::kOpen;
+    SupplyPoints supplyPoints = SupplyPoints::ZeroTo5;
+    Terrain terrain = Terrain::Open;
     bool hedgehog = false;
 };
 
@@ -74,6 +69,7 @@ BarrageOutcome ResolveSupplyBarrage(int roll, long double points, const SupplyBa
 
 // The words of a facility cell for a kind of facility: its applicable bits
 // tried in their fixed order, the first set one deciding; empty when none is.
+// A kind outside FacilityKind throws InternalError.
 std::string FacilityResultText(std::int32_t flags, FacilityKind facility);
 
 // roll: the 1d6 roll. No modifier applies. Points below the first threshold

@@ -64,19 +64,11 @@ constexpr std::array<std::int32_t, std::size_t{6} * 6> FacilityBarrageResults{
 constexpr BarrageTable FacilityBarrage{FacilityBarrageColumns, FacilityBarrageCosts, FacilityBarrageLabels,
                                        FacilityBarrageResults, 1};
 
-const BarrageTable& BarrageTableOfTarget(int targetType)
+const BarrageTable& BarrageTableOfTarget(BarrageTarget target)
 {
-    switch (targetType) {
-    case 0:
-    case 1:
-        return UnitBarrage;
-    case 2:
-        return SupplyBarrage;
-    case 3:
-        return FacilityBarrage;
-    default:
-        ThrowOutOfDomain("BarrageTableOfTarget", "target type", targetType, 0, 3);
-    }
+    static constexpr std::array<const BarrageTable*, kValueCount<BarrageTarget>> kTables{
+        &UnitBarrage, &UnitBarrage, &SupplyBarrage, &FacilityBarrage};
+    return *kTables[ValuePosition("BarrageTableOfTarget", "target type", target)];
 }
 
 } // namespace talvex

@@ -7,6 +7,7 @@
 // column (thresholds, costs, labels) and a results grid with one row per die
 // roll; `BarrageTable` reads any of them the same way.
 
+#include "BarrageTypes.h"
 #include "ColumnIndex.h"
 #include "InternalError.h"
 
@@ -87,8 +88,7 @@ enum FacilityBit : std::int32_t {
     kFacilityInterdicted = 16, // railroads
 };
 
-// The table of a target type, by its position in the target list:
-// 0 ground unit and 1 ship share the unit table, 2 supply, 3 facility.
-const BarrageTable& BarrageTableOfTarget(int targetType);
+// The table of a target type: ground units and ships share the unit table.
+const BarrageTable& BarrageTableOfTarget(BarrageTarget target);
 
 } // namespace talvex

@@ -6,15 +6,16 @@
 #include "InternalError.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <limits>
 
 namespace talvex {
 
-void FlakTotal::addAirBase(int position)
+void FlakTotal::addAirBase(AirBase base)
 {
-    if (position > 2)
-        value_ += position - 2;
+    static constexpr std::array<int, kValueCount<AirBase>> kAirBaseFlak{0, 0, 0, 1, 2};
+    value_ += kAirBaseFlak[ValuePosition("FlakTotal::addAirBase", "air base", base)];
 }
 
 void FlakTotal::add(std::int64_t points)

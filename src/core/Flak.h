@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dice.h"
+#include "ValuePosition.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,11 @@ namespace talvex {
 
 // ---- The flak point total ------------------------------------------------
 
+// The air base the planes fly over, if any.
+enum class AirBase { None, AirStrip, Level1, Level2, Level3 };
+template <>
+inline constexpr int kValueCount<AirBase> = 5;
+
 // The total, built one source at a time so that a source that cannot be read
 // leaves the sum of the sources before it. Counts are taken as typed (any
 // 32-bit value); the running sum is 64 bits wide, so it never wraps.
@@ -23,9 +29,9 @@ class FlakTotal {
 public:
     static constexpr std::int64_t kCap = 5;
 
-    // The air base list position: "Level 2" (3) adds 1, "Level 3" (4) adds 2,
-    // "None", "Air Strip" and "Level 1" add nothing.
-    void addAirBase(int position);
+    // A level 2 air base adds 1, level 3 adds 2; none, an air strip and
+    // level 1 add nothing. A value outside AirBase throws InternalError.
+    void addAirBase(AirBase base);
     // HQs and ship flak: one point each.
     void add(std::int64_t points);
     // Combat air patrol units: one point each with escort, two without.

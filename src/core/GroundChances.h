@@ -12,7 +12,7 @@ namespace talvex {
 struct GroundChanceInputs {
     float ratio = 1.0f;
     GroundRatings ratings{3, 3, 0};
-    int terrain = 0;
+    Terrain terrain = Terrain::Open;
     bool overrun = false;
 };
 

@@ -101,10 +101,9 @@ std::string OddsText(std::int64_t odds)
     return "1:" + std::to_string(magnitude);
 }
 
-int RawOddsColumn(int terrain, std::int64_t odds)
+int RawOddsColumn(Terrain terrain, std::int64_t odds)
 {
-    const OddsThresholdRow& row
-        = OddsColumnThresholds[CheckedPosition("RawOddsColumn", "terrain", terrain, 0, kTerrainCount - 1)];
+    const OddsThresholdRow& row = OddsColumnThresholds[ValuePosition("RawOddsColumn", "terrain", terrain)];
     return ColumnIndex<std::int32_t>(std::span<const std::int32_t>(row), odds);
 }
 
@@ -118,7 +117,7 @@ std::string ColumnText(int rawColumn, int finalColumn)
     return std::to_string(std::clamp(rawColumn, 1, kOddsColumnCount)) + "/" + std::to_string(finalColumn);
 }
 
-CombatOutcome LookUpGroundCombat(float ratio, int terrain, int columnShift, int row)
+CombatOutcome LookUpGroundCombat(float ratio, Terrain terrain, int columnShift, int row)
 {
     CombatOutcome outcome{};
     outcome.odds = GroundOddsNumber(ratio);

@@ -72,8 +72,8 @@ std::int64_t GroundOddsNumber(float ratio);
 // "n:1" for an odds number of 1 or more, otherwise "1:n" with its magnitude.
 std::string OddsText(std::int64_t odds);
 
-// The odds column (0..13) of an odds number in a terrain (0..3).
-int RawOddsColumn(int terrain, std::int64_t odds);
+// The odds column (0..13) of an odds number in a terrain.
+int RawOddsColumn(Terrain terrain, std::int64_t odds);
 
 // The raw column (0 counts as 0) shifted by the surprise, limited to 1..13.
 int FinalColumn(int rawColumn, int columnShift);
@@ -90,7 +90,7 @@ struct CombatOutcome {
 
 // Odds number, columns and the result cell for the ratio, the terrain, the
 // surprise shift and the row.
-CombatOutcome LookUpGroundCombat(float ratio, int terrain, int columnShift, int row);
+CombatOutcome LookUpGroundCombat(float ratio, Terrain terrain, int columnShift, int row);
 
 // The colours: red when the side suffers a loss, an option (or, for the
 // defender, DG); green otherwise, an exploit alone included.

@@ -5,16 +5,17 @@
 // The ground combat tables: the odds columns of each terrain and the combat
 // results by modified combat roll and odds column. Constant data, read-only.
 
+#include "Terrain.h"
+
 #include <array>
 #include <cstdint>
 
 namespace talvex {
 
-inline constexpr int kTerrainCount = 4; // Open, Close, Very Close, Extr. Close
 inline constexpr int kOddsColumnCount = 13;
 inline constexpr int kCombatRowCount = 15;
 
-// One row per terrain (its position in the terrain list); the 13 entries are
+// One row per Terrain, in its order; the 13 entries are
 // the smallest odds numbers (n for n:1, -n for 1:n) that reach columns 1..13.
 using OddsThresholdRow = std::array<std::int32_t, kOddsColumnCount>;
 extern const std::array<OddsThresholdRow, kTerrainCount> OddsColumnThresholds;

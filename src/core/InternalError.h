@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "WholeMessage.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -13,15 +15,9 @@ namespace talvex {
 // list position that no input of the window can produce. It is a fault of the
 // caller, never of the player, and is kept apart from ActionError so that the
 // window can tell the two apart.
-class InternalError : public std::logic_error {
+class InternalError : public std::logic_error, public WholeMessage {
 public:
-    explicit InternalError(const std::string& message) : std::logic_error(message), message_(message) {}
-
-    // The whole message, whatever it holds.
-    const std::string& message() const { return message_; }
-
-private:
-    std::string message_;
+    explicit InternalError(const std::string& message) : std::logic_error(message), WholeMessage(message) {}
 };
 
 // Throws InternalError "<function>: <name> <value> is outside <first>..<last>".

@@ -3,7 +3,6 @@
 #include "MiscChances.h"
 
 #include "DiceWalk.h"
-#include "InternalError.h"
 #include "MiscRolls.h"
 
 #include <algorithm>
@@ -103,12 +102,9 @@ ChanceReport MiscChances(const MiscChanceInputs& in)
                                           })));
     }
 
-    report.sections.push_back(section(
-        std::string("Air drop: ")
-            + std::string(
-                kAirDropTypes[CheckedPosition("MiscChances", "airDropType", in.airDropType, 0, kAirDropTypeCount - 1)]
-                    .item),
-        sentenceRows([&](const RollDiceFn& roll) { return RollAirDrop(in.airDropType, in.allied, in.soviet, roll); })));
+    report.sections.push_back(section("Air drop", sentenceRows([&](const RollDiceFn& roll) {
+                                          return RollAirDrop(in.airDropType, in.allied, in.soviet, roll);
+                                      })));
     return report;
 }
 

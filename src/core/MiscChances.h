@@ -3,15 +3,15 @@
 #pragma once
 
 #include "ChanceReport.h"
+#include "MiscRolls.h"
 
 namespace talvex {
 
-// The check boxes of the Misc. tab and the air drop type picked (its place
-// in kAirDropTypes).
+// The check boxes of the Misc. tab and the air drop type picked.
 struct MiscChanceInputs {
     bool fivePlusSteps = false;
     bool advanceSelf = false;
-    int airDropType = 0;
+    AirDropType airDropType = AirDropType::ParadropFriendlyClear;
     bool allied = false;
     bool soviet = false;
 };

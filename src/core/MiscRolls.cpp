@@ -47,15 +47,15 @@ const std::array<AirUnitRule, 3> kAirUnitRules{{
     {2, true, INT_MIN, 6}, // Inactive Plane
 }};
 
-const std::array<AirDropType, kAirDropTypeCount> kAirDropTypes{{
-    {"Paradrop, Friendly Clear", "Paradrop", 4},
-    {"Paradrop, Friendly Closed", "Paradrop", 5},
-    {"Paradrop, Enemy Clear", "Paradrop", 5},
-    {"Paradrop, Enemy Closed", "Paradrop", 6},
-    {"Glider, Friendly Clear", "Glider", 3},
-    {"Glider, Friendly Closed", "Glider", 4},
-    {"Glider, Enemy Clear", "Glider", 4},
-    {"Glider, Enemy Closed", "Glider", 5},
+const std::array<AirDropRule, kAirDropTypeCount> kAirDropRules{{
+    {"Paradrop", 4}, // Friendly Clear
+    {"Paradrop", 5}, // Friendly Closed
+    {"Paradrop", 5}, // Enemy Clear
+    {"Paradrop", 6}, // Enemy Closed
+    {"Glider", 3},   // Friendly Clear
+    {"Glider", 4},   // Friendly Closed
+    {"Glider", 4},   // Enemy Clear
+    {"Glider", 5},   // Enemy Closed
 }};
 
 namespace {
@@ -71,8 +71,7 @@ std::string joined(std::string_view a, std::string_view b)
 
 LoggedRoll RollSupply(SupplyAction action, const RollDiceFn& roll)
 {
-    const std::size_t position = CheckedPosition("RollSupply", "action", static_cast<int>(action), 0, 3);
-    const SupplyTable& table = kSupplyTables[position];
+    const SupplyTable& table = kSupplyTables[ValuePosition("RollSupply", "action", action)];
     const int die = roll(1);
     const std::string_view share = table.shares[CheckedPosition("RollSupply", "die", die, 1, 6)];
     return {joined(share, die == 6 ? table.endingOnSix : table.ending), die};
@@ -88,16 +87,15 @@ LoggedRoll RollAttrition(int rating, bool fivePlus, const RollDiceFn& roll)
 
 LoggedRoll RollAirUnitReduction(AirUnitReduction kind, bool advanceSelf, const RollDiceFn& roll)
 {
-    const std::size_t position = CheckedPosition("RollAirUnitReduction", "kind", static_cast<int>(kind), 0, 2);
-    const AirUnitRule& rule = kAirUnitRules[position];
+    const AirUnitRule& rule = kAirUnitRules[ValuePosition("RollAirUnitReduction", "kind", kind)];
     const int modified = roll(rule.dice) + (rule.advanceSelf && advanceSelf ? kAdvanceSelfBonus : 0);
     const bool reduced = modified >= rule.reduceFrom && modified <= rule.reduceTo;
     return {reduced ? "Reduce Air Unit" : "No Effect on Air Unit", modified};
 }
 
-LoggedRoll RollAirDrop(int type, bool allied, bool soviet, const RollDiceFn& roll)
+LoggedRoll RollAirDrop(AirDropType type, bool allied, bool soviet, const RollDiceFn& roll)
 {
-    const AirDropType& drop = kAirDropTypes[CheckedPosition("RollAirDrop", "type", type, 0, kAirDropTypeCount - 1)];
+    const AirDropRule& drop = kAirDropRules[ValuePosition("RollAirDrop", "type", type)];
     const int modified = roll(2) - (allied ? 1 : 0) - (soviet ? 1 : 0);
     return {joined(drop.kind, modified > drop.mustExceed ? " Success" : " Failed"), modified};
 }

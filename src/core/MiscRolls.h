@@ -8,6 +8,7 @@
 // shows (the modified roll where a modifier applies).
 
 #include "Dice.h"
+#include "ValuePosition.h"
 
 #include <array>
 #include <string>
@@ -23,6 +24,8 @@ struct LoggedRoll {
 // ---- Supply capture and dump destruction (one die) ----
 
 enum class SupplyAction { BlowDump, CaptureDump, CaptureTrucks, CaptureOther };
+template <>
+inline constexpr int kValueCount<SupplyAction> = 4;
 
 struct SupplyTable {
     std::array<std::string_view, 6> shares; // by die face 1..6
@@ -53,6 +56,8 @@ LoggedRoll RollAttrition(int rating, bool fivePlus, const RollDiceFn& roll);
 // ---- Air unit reduction ----
 
 enum class AirUnitReduction { ByBarrage, ActivePlane, InactivePlane };
+template <>
+inline constexpr int kValueCount<AirUnitReduction> = 3;
 
 struct AirUnitRule {
     int dice;         // 1 or 2
@@ -71,16 +76,30 @@ LoggedRoll RollAirUnitReduction(AirUnitReduction kind, bool advanceSelf, const R
 
 // ---- Air drop (2d6, -1 for each national box) ----
 
-struct AirDropType {
-    std::string_view item; // as listed for the player
+enum class AirDropType {
+    ParadropFriendlyClear,
+    ParadropFriendlyClosed,
+    ParadropEnemyClear,
+    ParadropEnemyClosed,
+    GliderFriendlyClear,
+    GliderFriendlyClosed,
+    GliderEnemyClear,
+    GliderEnemyClosed,
+};
+inline constexpr int kAirDropTypeCount = 8;
+template <>
+inline constexpr int kValueCount<AirDropType> = kAirDropTypeCount;
+
+struct AirDropRule {
     std::string_view kind; // "Paradrop" or "Glider"
     int mustExceed;        // success when the modified roll is greater
 };
 
-inline constexpr int kAirDropTypeCount = 8;
-extern const std::array<AirDropType, kAirDropTypeCount> kAirDropTypes;
+// Indexed by AirDropType.
+extern const std::array<AirDropRule, kAirDropTypeCount> kAirDropRules;
 
-// `type`: the list position 0..7; others throw InternalError.
-LoggedRoll RollAirDrop(int type, bool allied, bool soviet, const RollDiceFn& roll);
+// `allied`, `soviet`: the national boxes. A type outside AirDropType throws
+// InternalError.
+LoggedRoll RollAirDrop(AirDropType type, bool allied, bool soviet, const RollDiceFn& roll);
 
 } // namespace talvex

@@ -87,6 +87,11 @@ void Click(QWidget* widget)
     EnsureActive(widget->window());
 }
 
+void Click(QWidget* window, const char* name)
+{
+    Click(Find<QWidget>(window, name));
+}
+
 void SetChecked(QCheckBox* box, bool checked)
 {
     if (box->isChecked() != checked)

@@ -57,6 +57,8 @@ void EnsureActive(QWidget* window);
 // Clicks a button with the mouse (the focus moves on press, the click comes on
 // release).
 void Click(QWidget* widget);
+// Clicks the control of `window` called `name` the same way.
+void Click(QWidget* window, const char* name);
 
 // Ticks or unticks a check box by clicking it, when it is not so already.
 void SetChecked(QCheckBox* box, bool checked);

@@ -106,7 +106,6 @@ class AccessibilityTest : public QObject {
 
 private:
     std::unique_ptr<TfMain> w;
-    void click(const char* name) { Click(Find<QWidget>(w.get(), name)); }
 
     // Every announcement of `widget` recorded since the last clear.
     static qsizetype announcementsOf(const QWidget* widget) { return ValueChanges().count(widget); }
@@ -208,7 +207,7 @@ private slots:
     void aCaptionThatChangesRenamesItsControl()
     {
         ShowTab(w.get(), QStringLiteral("Air"));
-        click("cbCAPZone"); // an escort too: the caption grows
+        Click(w.get(), "cbCAPZone"); // an escort too: the caption grows
         QCOMPARE(NameOf(Find<QWidget>(w.get(), "tQtyCAP")), QString("# CAP AtA >= Escort AtA"));
     }
 
@@ -268,7 +267,7 @@ private slots:
         ShowTab(w.get(), tab);
         auto* label = Find<QLabel>(w.get(), qPrintable(field));
         ValueChanges().clear();
-        click(qPrintable(writtenBy));
+        Click(w.get(), qPrintable(writtenBy));
         QVERIFY(!label->text().isEmpty());
         QCOMPARE(NameOf(label), name);
         QCOMPARE(Accessible(label)->text(QAccessible::Value), label->text());
@@ -276,7 +275,7 @@ private slots:
 
         // The same outcome again is a new result and is heard again.
         ValueChanges().clear();
-        click(qPrintable(writtenBy));
+        Click(w.get(), qPrintable(writtenBy));
         QVERIFY(announcementsOf(label) >= 1);
     }
 

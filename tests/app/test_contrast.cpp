@@ -110,7 +110,6 @@ class ContrastTest : public QObject {
 private:
     QPalette light_;
     std::unique_ptr<TfMain> w;
-    void click(const char* name) { Click(Find<QWidget>(w.get(), name)); }
 
     // Fills every kind of result field and log: a ground combat, a barrage,
     // an air-to-air result, flak, logged rolls.
@@ -123,7 +122,7 @@ private:
         };
         for (const auto& [tab, button] : actions) {
             ShowTab(w.get(), QString::fromLatin1(tab));
-            click(button);
+            Click(w.get(), button);
         }
     }
 

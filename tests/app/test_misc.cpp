@@ -4,6 +4,7 @@
 // each press logs its sentence, rolls exactly its dice and adds one line.
 #include "TestSupport.h"
 
+#include "MiscLists.h"
 #include "MiscRolls.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
 
 using namespace testsupport;
@@ -52,11 +54,12 @@ void MiscTabTest::startUpSelectsFirstAirDropType()
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(list->currentText(), QStringLiteral("Paradrop, Friendly Clear"));
     QCOMPARE(list->isEditable(), false);
-    // The listed items are the rules' types, in their order.
+    // Every type of the rules has an item of its own.
     QCOMPARE(list->count(), talvex::kAirDropTypeCount);
-    for (int i = 0; i < list->count(); ++i)
-        QCOMPARE(list->itemText(i), QString::fromUtf8(talvex::kAirDropTypes[i].item.data(),
-                                                      static_cast<int>(talvex::kAirDropTypes[i].item.size())));
+    QSet<int> positions;
+    for (int type = 0; type < talvex::kAirDropTypeCount; ++type)
+        positions.insert(talvex::app::misc::kAirDropList.positionOf(static_cast<talvex::AirDropType>(type)));
+    QCOMPARE(positions.size(), talvex::kAirDropTypeCount);
     for (const char* name : {"cb5OOS", "cbSelfInflicted", "cbAirDropAllied", "cbAirDropSoviet"})
         QVERIFY2(!Find<QCheckBox>(window.get(), name)->isChecked(), name);
     QVERIFY(Find<QCheckBox>(window.get(), "cbShowDice")->isChecked());

@@ -29,7 +29,6 @@ private:
     QPlainTextEdit* miscLog() { return Find<QPlainTextEdit>(w.get(), "tMiscResult"); }
     QStringList stats() { return Lines(Find<QPlainTextEdit>(w.get(), "memoDiceStats")->toPlainText()); }
     QString totalLine() { return TotalRollsLine(w.get()); }
-    void click(const char* name) { Click(Find<QWidget>(w.get(), name)); }
 
 private slots:
     void init()
@@ -81,8 +80,8 @@ private slots:
     void diceFromAKnownStateAreCountedOnTheStatsTab()
     {
         w->SeedDice(0); // dice 1, 1, 6, 2, 2
-        click("bReinforcements");
-        click("bRoll11to66");
+        Click(w.get(), "bReinforcements");
+        Click(w.get(), "bRoll11to66");
         QCOMPARE(Lines(turnLog()->toPlainText()),
                  (QStringList{"> Reinforcement Roll: 2 (dr: 2)", "> Weather/Flight Roll: 62 (dr: 62)"}));
         QCOMPARE(stats(), (QStringList{"1 : 2 : 50.0%", "2 : 1 : 25.0%", "3 : 0 : 0.0%", "4 : 0 : 0.0%", "5 : 0 : 0.0%",
@@ -98,7 +97,7 @@ private slots:
         ShowTab(w.get(), "Ground");
         w->SeedDice(0);
         QSignalSpy rebuilt(memo, &QPlainTextEdit::textChanged);
-        click("bResolveCombat");
+        Click(w.get(), "bResolveCombat");
         QVERIFY(DiceCounted(w.get()) >= 3);
         QCOMPARE(rebuilt.count(), 1);
         QCOMPARE(totalLine(), QString("Total Rolls : %1").arg(DiceCounted(w.get())));
@@ -114,7 +113,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ScriptDice(w.get(), {3, 5});
-        click("bReinforcements");
+        Click(w.get(), "bReinforcements");
         QCOMPARE(stats().at(2), QString("3 : 1 : 50,0%"));
     }
 
@@ -133,9 +132,9 @@ private slots:
         QFETCH(bool, showDice);
         QFETCH(QStringList, lines);
         if (!showDice)
-            click("cbTurnShowDice");
+            Click(w.get(), "cbTurnShowDice");
         ScriptDice(w.get(), {3, 4, 5, 2, 6, 6, 1, 2}); // 7 against 7, then 12 against 3
-        click("bInitiative");
+        Click(w.get(), "bInitiative");
         QCOMPARE(Lines(turnLog()->toPlainText()), lines);
         QCOMPARE(totalLine(), QString("Total Rolls : 8"));
     }
@@ -143,16 +142,16 @@ private slots:
     void axisWinsWithTheHigherSum()
     {
         ScriptDice(w.get(), {1, 1, 1, 2});
-        click("bInitiative");
+        Click(w.get(), "bInitiative");
         QCOMPARE(Lines(turnLog()->toPlainText()).last(), QString("> Axis win Initiative!"));
     }
 
     void weatherAndReinforcementLinesWithoutDice()
     {
-        click("cbTurnShowDice");
+        Click(w.get(), "cbTurnShowDice");
         ScriptDice(w.get(), {3, 5, 4, 4});
-        click("bRoll11to66");
-        click("bReinforcements");
+        Click(w.get(), "bRoll11to66");
+        Click(w.get(), "bReinforcements");
         QCOMPARE(Lines(turnLog()->toPlainText()),
                  (QStringList{"> Weather/Flight Roll: 35", "> Reinforcement Roll: 8"}));
     }
@@ -161,8 +160,8 @@ private slots:
     {
         ShowEveryTab(w.get()); // the Misc. log is there to compare
         ScriptDice(w.get(), {3, 5, 4, 4, 2, 2});
-        click("bRoll11to66");
-        click("bReinforcements");
+        Click(w.get(), "bRoll11to66");
+        Click(w.get(), "bReinforcements");
         QTextCursor cursor = turnLog()->textCursor();
         QCOMPARE(cursor.selectedText(), QString("> Reinforcement Roll: 8 (dr: 8)") + QChar(QChar::ParagraphSeparator));
         QCOMPARE(cursor.position(), turnLog()->document()->characterCount() - 1);
@@ -170,12 +169,12 @@ private slots:
 
         const QStringList statsBefore = stats();
         const QString miscBefore = miscLog()->toPlainText();
-        click("bTurnClearResults");
+        Click(w.get(), "bTurnClearResults");
         QVERIFY(turnLog()->toPlainText().isEmpty());
         QCOMPARE(stats(), statsBefore);
         QCOMPARE(miscLog()->toPlainText(), miscBefore);
 
-        click("bReinforcements");
+        Click(w.get(), "bReinforcements");
         QCOMPARE(turnLog()->toPlainText(), QString("> Reinforcement Roll: 4 (dr: 4)\n"));
         QCOMPARE(turnLog()->textCursor().selectedText(),
                  QString("> Reinforcement Roll: 4 (dr: 4)") + QChar(QChar::ParagraphSeparator));
@@ -184,7 +183,7 @@ private slots:
     void logFollowsTheNewestLine()
     {
         for (int i = 0; i < 40; ++i)
-            click("bReinforcements");
+            Click(w.get(), "bReinforcements");
         QScrollBar* bar = turnLog()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());

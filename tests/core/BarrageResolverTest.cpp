@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 using namespace talvex;
-using namespace talvex::barrage;
+using enum BarrageAttacker;
+using enum HedgehogLevel;
+using enum ReBand;
+using enum SupplyPoints;
+using enum Terrain;
 
 namespace {
 
@@ -31,26 +35,26 @@ TEST(UnitBarrageShift, EachModifierAsInTheShiftTable)
     // clang-format off
     const Case cases[] = {
         {"defaults", [](UnitBarrageInputs&) {}, 0},
-        {"RE 1 or less", [](UnitBarrageInputs& i) { i.re = 0; }, -1},
-        {"RE 3.1 to 4", [](UnitBarrageInputs& i) { i.re = 2; }, +1},
-        {"RE 4.1 to 5", [](UnitBarrageInputs& i) { i.re = 3; }, +2},
-        {"RE 5.1 to 6", [](UnitBarrageInputs& i) { i.re = 4; }, +3},
-        {"RE 6.1 +", [](UnitBarrageInputs& i) { i.re = 5; }, +4},
-        {"hedgehog 1 or 2", [](UnitBarrageInputs& i) { i.hedgehog = kHedgehogOneOrTwo; }, -1},
-        {"hedgehog 3 or 4", [](UnitBarrageInputs& i) { i.hedgehog = kHedgehogThreeOrFour; }, -1},
+        {"RE 1 or less", [](UnitBarrageInputs& i) { i.re = OneOrLess; }, -1},
+        {"RE 3.1 to 4", [](UnitBarrageInputs& i) { i.re = Over3To4; }, +1},
+        {"RE 4.1 to 5", [](UnitBarrageInputs& i) { i.re = Over4To5; }, +2},
+        {"RE 5.1 to 6", [](UnitBarrageInputs& i) { i.re = Over5To6; }, +3},
+        {"RE 6.1 +", [](UnitBarrageInputs& i) { i.re = Over6; }, +4},
+        {"hedgehog 1 or 2", [](UnitBarrageInputs& i) { i.hedgehog = OneOrTwo; }, -1},
+        {"hedgehog 3 or 4", [](UnitBarrageInputs& i) { i.hedgehog = ThreeOrFour; }, -1},
         {"strategic move", [](UnitBarrageInputs& i) { i.strategicMove = true; }, +3},
         {"no spotter", [](UnitBarrageInputs& i) { i.spotter = false; }, -2},
-        {"close", [](UnitBarrageInputs& i) { i.terrain = kClose; }, -1},
-        {"very close", [](UnitBarrageInputs& i) { i.terrain = kVeryClose; }, -1},
-        {"extr. close", [](UnitBarrageInputs& i) { i.terrain = kExtrClose; }, -2},
-        {"air short", [](UnitBarrageInputs& i) { i.attacker = kAirShort; }, +1},
-        {"air normal", [](UnitBarrageInputs& i) { i.attacker = kAirNormal; }, 0},
-        {"air long", [](UnitBarrageInputs& i) { i.attacker = kAirLong; }, -1},
-        {"ship attacker", [](UnitBarrageInputs& i) { i.attacker = kShip; }, 0},
-        {"ship target", [](UnitBarrageInputs& i) { i.target = kTargetShip; }, 0},
+        {"close", [](UnitBarrageInputs& i) { i.terrain = Close; }, -1},
+        {"very close", [](UnitBarrageInputs& i) { i.terrain = VeryClose; }, -1},
+        {"extr. close", [](UnitBarrageInputs& i) { i.terrain = ExtrClose; }, -2},
+        {"air short", [](UnitBarrageInputs& i) { i.attacker = AirShortRange; }, +1},
+        {"air normal", [](UnitBarrageInputs& i) { i.attacker = AirNormalRange; }, 0},
+        {"air long", [](UnitBarrageInputs& i) { i.attacker = AirLongRange; }, -1},
+        {"ship attacker", [](UnitBarrageInputs& i) { i.attacker = BarrageAttacker::Ship; }, 0},
+        {"ship target", [](UnitBarrageInputs& i) { i.target = BarrageTarget::Ship; }, 0},
         {"all at once", [](UnitBarrageInputs& i) {
-             i.re = 5; i.hedgehog = kHedgehogOneOrTwo; i.strategicMove = true; i.spotter = false;
-             i.terrain = kExtrClose; i.attacker = kAirLong; }, 4 - 1 + 3 - 2 - 2 - 1},
+             i.re = Over6; i.hedgehog = OneOrTwo; i.strategicMove = true; i.spotter = false;
+             i.terrain = ExtrClose; i.attacker = AirLongRange; }, 4 - 1 + 3 - 2 - 2 - 1},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -79,16 +83,16 @@ TEST(UnitBarrage, ResolvesOnTheShiftedHeldColumn)
          "Lose 1 Step, DG [red] 8/25 9/4"},
         {"strategic move, kicker 3", 9, 3, 8, [](UnitBarrageInputs& i) { i.strategicMove = true; },
          "DG [red] 8/25 9/3"},
-        {"held at column 1", 12, 1, 1, [](UnitBarrageInputs& i) { i.terrain = kExtrClose; i.spotter = false; },
+        {"held at column 1", 12, 1, 1, [](UnitBarrageInputs& i) { i.terrain = ExtrClose; i.spotter = false; },
          "DG [red] 1/1 12/1"},
-        {"held at column 11", 12, 1, 500, [](UnitBarrageInputs& i) { i.re = 5; },
+        {"held at column 11", 12, 1, 500, [](UnitBarrageInputs& i) { i.re = Over6; },
          "Lose 3 Steps, DG [red] 117/117 12/1"},
         {"huge points", 2, 1, 1e300L, [](UnitBarrageInputs&) {}, "DG [red] 117/117 2/1"},
         {"negative points", 12, 1, -40, [](UnitBarrageInputs&) {}, "DG [red] 0/1 12/1"},
         {"below column 1", 12, 1, 0.5L, [](UnitBarrageInputs&) {}, "DG [red] 0/1 12/1"},
-        {"below column 1, shifted", 12, 4, 0.5L, [](UnitBarrageInputs& i) { i.re = 3; },
+        {"below column 1, shifted", 12, 4, 0.5L, [](UnitBarrageInputs& i) { i.re = Over4To5; },
          "Lose 1 Step, DG [red] 0/2 12/4"},
-        {"air short raises a column", 8, 1, 8, [](UnitBarrageInputs& i) { i.attacker = kAirShort; },
+        {"air short raises a column", 8, 1, 8, [](UnitBarrageInputs& i) { i.attacker = AirShortRange; },
          "DG [red] 8/12 8/1"},
     };
     // clang-format on
@@ -102,19 +106,21 @@ TEST(UnitBarrage, ResolvesOnTheShiftedHeldColumn)
 TEST(UnitBarrage, CodeTwoNeedsKickerAndShipOrSpotterWithoutHeavyHedgehog)
 {
     struct Case {
-        int target, kicker, hedgehog;
+        BarrageTarget target;
+        int kicker;
+        HedgehogLevel hedgehog;
         bool spotter;
         const char* result;
     };
     const Case cases[] = {
-        {kTargetGroundUnit, 4, kHedgehogNone, true, "Lose 1 Step, DG"},
-        {kTargetGroundUnit, 6, kHedgehogOneOrTwo, true, "Lose 1 Step, DG"},
-        {kTargetGroundUnit, 3, kHedgehogNone, true, "DG"},
-        {kTargetGroundUnit, 6, kHedgehogThreeOrFour, true, "DG"},
-        {kTargetGroundUnit, 6, kHedgehogNone, false, "DG"},
-        {kTargetShip, 4, kHedgehogNone, false, "Lose 1 Step, DG"},
-        {kTargetShip, 6, kHedgehogThreeOrFour, false, "Lose 1 Step, DG"},
-        {kTargetShip, 3, kHedgehogNone, true, "DG"},
+        {BarrageTarget::GroundUnit, 4, None, true, "Lose 1 Step, DG"},
+        {BarrageTarget::GroundUnit, 6, OneOrTwo, true, "Lose 1 Step, DG"},
+        {BarrageTarget::GroundUnit, 3, None, true, "DG"},
+        {BarrageTarget::GroundUnit, 6, ThreeOrFour, true, "DG"},
+        {BarrageTarget::GroundUnit, 6, None, false, "DG"},
+        {BarrageTarget::Ship, 4, None, false, "Lose 1 Step, DG"},
+        {BarrageTarget::Ship, 6, ThreeOrFour, false, "Lose 1 Step, DG"},
+        {BarrageTarget::Ship, 3, None, true, "DG"},
     };
     for (const Case& c : cases) {
         UnitBarrageInputs in = Defaults();
@@ -122,7 +128,8 @@ TEST(UnitBarrage, CodeTwoNeedsKickerAndShipOrSpotterWithoutHeavyHedgehog)
         in.spotter = c.spotter;
         in.hedgehog = c.hedgehog;
         EXPECT_EQ(UnitBarrageResultText(2, c.kicker, in), c.result)
-            << "target " << c.target << " kicker " << c.kicker << " hog " << c.hedgehog << " spotter " << c.spotter;
+            << "target " << static_cast<int>(c.target) << " kicker " << c.kicker << " hog "
+            << static_cast<int>(c.hedgehog) << " spotter " << c.spotter;
     }
     // And through the resolver: 17 points is column 7, where DR 8 reads code 2.
     UnitBarrageInputs in = Defaults();
@@ -131,7 +138,7 @@ TEST(UnitBarrage, CodeTwoNeedsKickerAndShipOrSpotterWithoutHeavyHedgehog)
     // ground unit, a lost step for a ship.
     in.spotter = false;
     EXPECT_EQ(Shown(ResolveUnitBarrage(8, 6, 41, in)), "DG [red] 41/17 8/6");
-    in.target = kTargetShip;
+    in.target = BarrageTarget::Ship;
     EXPECT_EQ(Shown(ResolveUnitBarrage(8, 6, 41, in)), "Lose 1 Step, DG [red] 41/17 8/6");
 }
 
@@ -139,7 +146,7 @@ TEST(UnitBarrage, CodeThreeNeedsOnlyTheKicker)
 {
     UnitBarrageInputs in = Defaults();
     in.spotter = false;
-    in.hedgehog = kHedgehogThreeOrFour;
+    in.hedgehog = ThreeOrFour;
     EXPECT_EQ(UnitBarrageResultText(3, 4, in), "Lose 1 Step, DG");
     EXPECT_EQ(UnitBarrageResultText(3, 3, in), "DG");
     EXPECT_EQ(UnitBarrageResultText(4, 1, in), "Lose 1 Step, DG");
@@ -157,21 +164,21 @@ TEST(UnitBarrage, ShipAtGroundUnitWeakensOnce)
 
     // 117 points with RE "6.1 +" and no spotter: held at column 11; DR 12 reads 6.
     UnitBarrageInputs in = Defaults();
-    in.attacker = kShip;
+    in.attacker = BarrageAttacker::Ship;
     in.spotter = false;
-    in.re = 5;
+    in.re = Over6;
     EXPECT_EQ(Shown(ResolveUnitBarrage(12, 6, 117, in)), "Lose 2 Steps, DG [red] 117/117 12/6");
     // Grid code 2 (DR 4, column 11) becomes 1: DG whatever the kicker.
     EXPECT_EQ(ResolveUnitBarrage(4, 6, 117, in).result, "DG");
     // Grid code 3 (DR 6, column 11) becomes 1 too.
     EXPECT_EQ(ResolveUnitBarrage(6, 6, 117, in).result, "DG");
     // A ship at a ship keeps the grid's code.
-    in.target = kTargetShip;
+    in.target = BarrageTarget::Ship;
     EXPECT_EQ(ResolveUnitBarrage(12, 6, 117, in).result, "Lose 3 Steps, DG");
     EXPECT_EQ(ResolveUnitBarrage(4, 4, 117, in).result, "Lose 1 Step, DG");
     // Other attackers at a ground unit keep it as well.
-    in.target = kTargetGroundUnit;
-    in.attacker = kArtillery;
+    in.target = BarrageTarget::GroundUnit;
+    in.attacker = Artillery;
     EXPECT_EQ(ResolveUnitBarrage(12, 6, 117, in).result, "Lose 3 Steps, DG");
 }
 
@@ -186,14 +193,14 @@ TEST(SupplyBarrage, ShiftsAndPercentages)
         const char* shown;
     };
     const Case cases[] = {
-        {"15+ in the open", 6, 13, {2, kOpen, false}, +2, "30% [red] 13/49 6"},
-        {"extr. close with hedgehog", 6, 13, {2, kExtrClose, true}, -2, "10% [red] 13/5 6"},
-        {"no effect is green", 1, 13, {2, kExtrClose, true}, -2, "no effect [green] 13/5 1"},
-        {"5 to 14.9, close", 4, 9, {1, kClose, false}, -1, "5% [red] 9/5 4"},
-        {"very close", 5, 25, {0, kVeryClose, false}, -2, "10% [red] 25/9 5"},
-        {"held at column 1", 6, 1, {0, kExtrClose, true}, -4, "5% [red] 1/1 6"},
-        {"held at column 8", 2, 63, {2, kOpen, false}, +2, "15% [red] 63/63 2"},
-        {"below column 1", 6, 0.25L, {0, kOpen, false}, 0, "5% [red] 0/1 6"},
+        {"15+ in the open", 6, 13, {FifteenPlus, Open, false}, +2, "30% [red] 13/49 6"},
+        {"extr. close with hedgehog", 6, 13, {FifteenPlus, ExtrClose, true}, -2, "10% [red] 13/5 6"},
+        {"no effect is green", 1, 13, {FifteenPlus, ExtrClose, true}, -2, "no effect [green] 13/5 1"},
+        {"5 to 14.9, close", 4, 9, {FiveTo14_9, Close, false}, -1, "5% [red] 9/5 4"},
+        {"very close", 5, 25, {ZeroTo5, VeryClose, false}, -2, "10% [red] 25/9 5"},
+        {"held at column 1", 6, 1, {ZeroTo5, ExtrClose, true}, -4, "5% [red] 1/1 6"},
+        {"held at column 8", 2, 63, {FifteenPlus, Open, false}, +2, "15% [red] 63/63 2"},
+        {"below column 1", 6, 0.25L, {ZeroTo5, Open, false}, 0, "5% [red] 0/1 6"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SupplyBarrageShift(c.in), c.shift) << c.name;

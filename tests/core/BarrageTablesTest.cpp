@@ -126,8 +126,8 @@ TEST(BarrageTables, ColumnOfPointsComparesWithoutRounding)
 
 TEST(BarrageTables, TargetTypesShareTheUnitTable)
 {
-    EXPECT_EQ(&BarrageTableOfTarget(0), &UnitBarrage);
-    EXPECT_EQ(&BarrageTableOfTarget(1), &UnitBarrage);
-    EXPECT_EQ(&BarrageTableOfTarget(2), &SupplyBarrage);
-    EXPECT_EQ(&BarrageTableOfTarget(3), &FacilityBarrage);
+    EXPECT_EQ(&BarrageTableOfTarget(BarrageTarget::GroundUnit), &UnitBarrage);
+    EXPECT_EQ(&BarrageTableOfTarget(BarrageTarget::Ship), &UnitBarrage);
+    EXPECT_EQ(&BarrageTableOfTarget(BarrageTarget::Supply), &SupplyBarrage);
+    EXPECT_EQ(&BarrageTableOfTarget(BarrageTarget::Facility), &FacilityBarrage);
 }

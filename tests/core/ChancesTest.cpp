@@ -116,7 +116,7 @@ TEST(Chances, HandCheckedFractions)
 
     MiscChanceInputs misc;
     const ChanceReport miscReport = MiscChances(misc);
-    EXPECT_EQ(ChanceOf(miscReport, "Air drop: Paradrop, Friendly Clear", "Paradrop Success"), Fraction(5, 6));
+    EXPECT_EQ(ChanceOf(miscReport, "Air drop", "Paradrop Success"), Fraction(5, 6));
     EXPECT_EQ(ChanceOf(miscReport, "Blow Dump", "50% of Supplies Destroyed."), Fraction(1, 3));
     EXPECT_EQ(ChanceOf(miscReport, "Active Plane", "Reduce Air Unit"), Fraction(6, 36));
     misc.advanceSelf = true;
@@ -176,12 +176,12 @@ TEST(Chances, EveryListSumsToExactlyOne)
         in.ratio = ratios[random() % std::size(ratios)];
         in.ratings = {static_cast<std::int32_t>(random() % 21) - 10, static_cast<std::int32_t>(random() % 21) - 10,
                       static_cast<std::int32_t>(random() % 5)};
-        in.terrain = static_cast<int>(random() % 4);
+        in.terrain = static_cast<Terrain>(random() % 4);
         in.overrun = random() % 2 == 0;
         ExpectSumsOfOne(GroundChances(in));
         ExpectSumsOfOne(AtAChances(static_cast<int>(random() % 18) - 2, static_cast<int>(random() % 18) - 2));
         ExpectSumsOfOne(FlakChances(static_cast<int>(random() % 20) - 5, 1 + static_cast<int>(random() % 4)));
-        ExpectSumsOfOne(MiscChances({random() % 2 == 0, random() % 2 == 0, static_cast<int>(random() % 8),
+        ExpectSumsOfOne(MiscChances({random() % 2 == 0, random() % 2 == 0, static_cast<AirDropType>(random() % 8),
                                      random() % 2 == 0, random() % 2 == 0}));
     }
     ExpectSumsOfOne(TurnChances());

@@ -16,11 +16,11 @@ namespace {
 constexpr std::int64_t kMax32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMin32 = std::numeric_limits<std::int32_t>::min();
 
-enum AirBase { None, AirStrip, Level1, Level2, Level3 };
+using enum AirBase;
 
 struct TotalCase {
     const char* name;
-    int airBase;
+    AirBase airBase;
     std::int64_t hqs;
     std::int64_t ship;
     bool patrolZone;

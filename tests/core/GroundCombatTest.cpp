@@ -61,7 +61,7 @@ TEST(GroundOdds, RatioRoundsToTheOddsShown)
         const std::int64_t odds = GroundOddsNumber(q);
         EXPECT_EQ(odds, c.odds) << c.attacker << " against " << c.defender << " (q = " << q << ")";
         EXPECT_EQ(OddsText(odds), c.text) << c.attacker << " against " << c.defender;
-        EXPECT_EQ(RawOddsColumn(0, odds), c.openColumn) << c.attacker << " against " << c.defender;
+        EXPECT_EQ(RawOddsColumn(Terrain::Open, odds), c.openColumn) << c.attacker << " against " << c.defender;
     }
     // The quotients themselves, single precision: the offset is lost in 250/100.
     EXPECT_EQ(GroundOddsRatio(250, 100), 2.5f);
@@ -219,18 +219,18 @@ TEST(Columns, RawColumnEntersTheShiftUnlimited)
 TEST(Columns, LookUpReadsTheCellAtRowAndFinalColumn)
 {
     // 1 against 6 in Open: raw column 0; an attacker surprise of 2 reads column 2.
-    const CombatOutcome o = LookUpGroundCombat(GroundOddsRatio(1, 6), 0, 2, 7);
+    const CombatOutcome o = LookUpGroundCombat(GroundOddsRatio(1, 6), Terrain::Open, 2, 7);
     EXPECT_EQ(o.odds, -6);
     EXPECT_EQ(o.rawColumn, 0);
     EXPECT_EQ(o.finalColumn, 2);
     EXPECT_EQ(o.result, (CombatResult{1, 1, 0, 0, 0, 0})); // row 7, column 2: L1o1/-
 
     // 6 against 1 in Close is column 8; row 13 there is e3/L2o2DG.
-    const CombatOutcome c = LookUpGroundCombat(GroundOddsRatio(6, 1), 1, 0, 13);
+    const CombatOutcome c = LookUpGroundCombat(GroundOddsRatio(6, 1), Terrain::Close, 0, 13);
     EXPECT_EQ(c.rawColumn, 8);
     EXPECT_EQ(c.result, (CombatResult{0, 0, 2, 2, 3, 1}));
 
-    EXPECT_EQ(MessageOf([] { LookUpGroundCombat(1e19f, 0, 0, 7); }), kInvalidOperation);
+    EXPECT_EQ(MessageOf([] { LookUpGroundCombat(1e19f, Terrain::Open, 0, 7); }), kInvalidOperation);
 }
 
 TEST(CombatTexts, EveryRecordOfTheTable)

@@ -14,11 +14,12 @@ using namespace talvex;
 
 namespace {
 
-enum Terrain { Open, Close, VeryClose, ExtrClose };
+using enum Terrain;
 
-int OddsColumn(int terrain, std::int64_t odds)
+int OddsColumn(Terrain terrain, std::int64_t odds)
 {
-    return ColumnIndex<std::int32_t>(std::span<const std::int32_t>(OddsColumnThresholds[terrain]), odds);
+    const OddsThresholdRow& row = OddsColumnThresholds[static_cast<std::size_t>(terrain)];
+    return ColumnIndex<std::int32_t>(std::span<const std::int32_t>(row), odds);
 }
 
 auto Key(const CombatResult& r)
@@ -43,7 +44,7 @@ TEST(OddsColumnThresholds, RowsAscendAndSkipMinusOneAndZero)
 TEST(OddsColumnThresholds, ColumnsOfOddsNumbers)
 {
     struct Case {
-        int terrain;
+        Terrain terrain;
         std::int64_t odds;
         int column;
     };
@@ -57,7 +58,8 @@ TEST(OddsColumnThresholds, ColumnsOfOddsNumbers)
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(OddsColumn(c.terrain, c.odds), c.column) << "terrain " << c.terrain << ", odds " << c.odds;
+        EXPECT_EQ(OddsColumn(c.terrain, c.odds), c.column)
+            << "terrain " << static_cast<int>(c.terrain) << ", odds " << c.odds;
 }
 
 TEST(CombatResultsTable, HoldsElevenDistinctRecordsInTheirCellCounts)

@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(ActiveAndInactive, PlaneReduction,
 // ---- Air drop ----
 
 struct AirDropCase {
-    int type;
+    AirDropType type;
     const char* item;
     const char* kind;
     int lowestSuccessfulModified; // the smallest modified roll that succeeds
@@ -240,18 +240,22 @@ struct AirDropCase {
 
 // clang-format off
 const AirDropCase kAirDropExpected[] = {
-    {0, "Paradrop, Friendly Clear", "Paradrop", 5},  {1, "Paradrop, Friendly Closed", "Paradrop", 6},
-    {2, "Paradrop, Enemy Clear", "Paradrop", 6},     {3, "Paradrop, Enemy Closed", "Paradrop", 7},
-    {4, "Glider, Friendly Clear", "Glider", 4},      {5, "Glider, Friendly Closed", "Glider", 5},
-    {6, "Glider, Enemy Clear", "Glider", 5},         {7, "Glider, Enemy Closed", "Glider", 6},
+    {AirDropType::ParadropFriendlyClear, "Paradrop, Friendly Clear", "Paradrop", 5},
+    {AirDropType::ParadropFriendlyClosed, "Paradrop, Friendly Closed", "Paradrop", 6},
+    {AirDropType::ParadropEnemyClear, "Paradrop, Enemy Clear", "Paradrop", 6},
+    {AirDropType::ParadropEnemyClosed, "Paradrop, Enemy Closed", "Paradrop", 7},
+    {AirDropType::GliderFriendlyClear, "Glider, Friendly Clear", "Glider", 4},
+    {AirDropType::GliderFriendlyClosed, "Glider, Friendly Closed", "Glider", 5},
+    {AirDropType::GliderEnemyClear, "Glider, Enemy Clear", "Glider", 5},
+    {AirDropType::GliderEnemyClosed, "Glider, Enemy Closed", "Glider", 6},
 };
 // clang-format on
 
-TEST(AirDrop, ListedTypesInOrder)
+TEST(AirDrop, OneRulePerTypeInItsOrder)
 {
-    ASSERT_EQ(kAirDropTypes.size(), std::size(kAirDropExpected));
+    ASSERT_EQ(kAirDropRules.size(), std::size(kAirDropExpected));
     for (const AirDropCase& c : kAirDropExpected)
-        EXPECT_EQ(kAirDropTypes[static_cast<std::size_t>(c.type)].item, c.item);
+        EXPECT_EQ(kAirDropRules[static_cast<std::size_t>(c.type)].kind, c.kind) << c.item;
 }
 
 TEST(AirDrop, EveryTypeSumAndNationalBox)
@@ -278,28 +282,28 @@ TEST(AirDrop, EdgeRolls)
 {
     { // a 2 with both boxes: modified 0
         ScriptedDice dice({1, 1});
-        const LoggedRoll result = RollAirDrop(0, true, true, dice.fn());
+        const LoggedRoll result = RollAirDrop(AirDropType::ParadropFriendlyClear, true, true, dice.fn());
         EXPECT_EQ(result.text, "Paradrop Failed");
         EXPECT_EQ(result.roll, 0);
     }
     { // Glider, Friendly Clear: any 4 or more
         ScriptedDice three({1, 2});
-        EXPECT_EQ(RollAirDrop(4, false, false, three.fn()).text, "Glider Failed");
+        EXPECT_EQ(RollAirDrop(AirDropType::GliderFriendlyClear, false, false, three.fn()).text, "Glider Failed");
         ScriptedDice four({1, 3});
-        EXPECT_EQ(RollAirDrop(4, false, false, four.fn()).text, "Glider Success");
+        EXPECT_EQ(RollAirDrop(AirDropType::GliderFriendlyClear, false, false, four.fn()).text, "Glider Success");
     }
     { // Paradrop, Enemy Closed with both boxes needs a 9
         ScriptedDice eight({2, 6});
-        EXPECT_EQ(RollAirDrop(3, true, true, eight.fn()).text, "Paradrop Failed");
+        EXPECT_EQ(RollAirDrop(AirDropType::ParadropEnemyClosed, true, true, eight.fn()).text, "Paradrop Failed");
         ScriptedDice nine({3, 6});
-        EXPECT_EQ(RollAirDrop(3, true, true, nine.fn()).text, "Paradrop Success");
+        EXPECT_EQ(RollAirDrop(AirDropType::ParadropEnemyClosed, true, true, nine.fn()).text, "Paradrop Success");
     }
 }
 
 TEST(AirDrop, TypeOutOfRangeRollsNothing)
 {
     ScriptedDice dice({});
-    EXPECT_THROW(RollAirDrop(-1, false, false, dice.fn()), InternalError);
-    EXPECT_THROW(RollAirDrop(8, false, false, dice.fn()), InternalError);
+    EXPECT_THROW(RollAirDrop(static_cast<AirDropType>(-1), false, false, dice.fn()), InternalError);
+    EXPECT_THROW(RollAirDrop(static_cast<AirDropType>(8), false, false, dice.fn()), InternalError);
     EXPECT_TRUE(dice.calls.empty());
 }

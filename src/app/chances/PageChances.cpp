@@ -6,13 +6,16 @@
 #include "AirChances.h"
 #include "AirPage.h"
 #include "BarrageChances.h"
+#include "BarragePage.h"
 #include "DiceFairness.h"
 #include "EventRules.h"
 #include "Flak.h"
 #include "FloatOps.h"
 #include "GroundChances.h"
+#include "GroundPage.h"
 #include "InternalError.h"
 #include "MiscChances.h"
+#include "MiscPage.h"
 #include "NumberFields.h"
 #include "TurnChances.h"
 
@@ -44,14 +47,19 @@ bool checked(const QWidget* page, const char* name)
     return control<QCheckBox>(page, name)->isChecked();
 }
 
-int picked(const QWidget* page, const char* name)
-{
-    return control<QComboBox>(page, name)->currentIndex();
-}
-
 QString pickedText(const QWidget* page, const char* name)
 {
     return control<QComboBox>(page, name)->currentText();
+}
+
+// The page class of a tab, for the readers it offers.
+template <typename Page>
+const Page* typedPage(const QWidget* page)
+{
+    const auto* typed = qobject_cast<const Page*>(page);
+    if (!typed)
+        throw InternalError(std::string("chances: the tab holds no ") + Page::staticMetaObject.className());
+    return typed;
 }
 
 void append(ChanceReport& to, ChanceReport&& from)
@@ -116,7 +124,7 @@ PageChances groundChances(const QWidget* page)
         in.ratings.attacker = ReadIntegerField(text(page, "tAttAR"));
         in.ratings.defender = ReadIntegerField(text(page, "tDefAR"));
         in.ratings.hedgehog = ReadIntegerField(text(page, "tDefHog"));
-        in.terrain = picked(page, "cbTerrain");
+        in.terrain = typedPage<GroundPage>(page)->terrain();
         in.overrun = checked(page, "cbOverrun");
         return GroundChances(in);
     });
@@ -137,18 +145,19 @@ PageChances barrageChances(const QWidget* page)
         } catch (const ActionError& e) {
             return stoppedAfterTheDice("Barrage", e);
         }
-        in.target = picked(page, "cbDefType");
-        in.unit.attacker = picked(page, "cbAttType");
-        in.unit.target = in.target;
-        in.unit.re = picked(page, "cbDefRE");
-        in.unit.terrain = picked(page, "cbDefTerrain");
-        in.unit.hedgehog = picked(page, "cbDefHog");
+        // The lists as the button reads them.
+        const BarrageChoices choices = typedPage<BarragePage>(page)->choices();
+        in.target = choices.target;
+        in.unit.attacker = choices.attacker;
+        in.unit.re = choices.re;
+        in.unit.terrain = choices.unitTerrain;
+        in.unit.hedgehog = choices.hedgehog;
         in.unit.strategicMove = checked(page, "cbDefStratMode");
         in.unit.spotter = checked(page, "cbSpotter");
-        in.supply.supplyPoints = picked(page, "cbDefSupplyPoints");
-        in.supply.terrain = picked(page, "cbSupplyTerrain");
+        in.supply.supplyPoints = choices.supplyPoints;
+        in.supply.terrain = choices.supplyTerrain;
         in.supply.hedgehog = checked(page, "cbSupplyHog");
-        in.facility = static_cast<FacilityKind>(picked(page, "cbFacility"));
+        in.facility = choices.facility;
         return BarrageChances(in);
     });
     return chances;
@@ -157,9 +166,7 @@ PageChances barrageChances(const QWidget* page)
 PageChances airChances(const QWidget* page)
 {
     PageChances chances;
-    const auto* air = qobject_cast<const AirPage*>(page);
-    if (!air)
-        throw InternalError("chances: the Air tab holds no AirPage");
+    const auto* air = typedPage<AirPage>(page);
     chances.inputs = QStringLiteral("AtA %1 against %2; flak %3 pts, %4 planes")
                          .arg(text(page, "tAttAtA"), text(page, "tDefAtA"), QString::number(air->flakPoints()),
                               text(page, "tQtyPlanes"));
@@ -189,7 +196,7 @@ PageChances miscChances(const QWidget* page)
     MiscChanceInputs in;
     in.fivePlusSteps = checked(page, "cb5OOS");
     in.advanceSelf = checked(page, "cbSelfInflicted");
-    in.airDropType = picked(page, "cbAirDropType");
+    in.airDropType = typedPage<MiscPage>(page)->airDropType();
     in.allied = checked(page, "cbAirDropAllied");
     in.soviet = checked(page, "cbAirDropSoviet");
     chances.inputs = QStringLiteral("%1; %2; %3, %4, %5")

@@ -116,6 +116,13 @@ void PaintFixed(QWidget* widget, const QColor& background, const QColor& text)
     widget->setAutoFillBackground(true);
 }
 
+void PaintFixedText(QWidget* widget, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    setText(palette, QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
 void ReapplyDesktopColours(QWidget* root)
 {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();

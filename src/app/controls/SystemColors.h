@@ -39,6 +39,9 @@ void PaintDesktop(QWidget* widget, DesktopColours kind);
 // that no palette change touches.
 void PaintFixed(QWidget* widget, const QColor& background, const QColor& text = QColor());
 
+// Fixes only the text colour; the background keeps whatever paints it.
+void PaintFixedText(QWidget* widget, const QColor& text);
+
 // Paints `root` and every widget inside it again from the running palette;
 // the window calls it when the desktop's palette or style changes.
 void ReapplyDesktopColours(QWidget* root);

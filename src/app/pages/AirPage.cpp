@@ -12,6 +12,7 @@
 
 #include "AccessibleNames.h"
 #include "AirCombat.h"
+#include "AirLists.h"
 #include "DesignerForm.h"
 #include "DiceService.h"
 #include "EventRules.h"
@@ -20,6 +21,7 @@
 #include "NumberFields.h"
 #include "ResultField.h"
 #include "SystemColors.h"
+#include "TextOf.h"
 
 #include <QListWidgetItem>
 
@@ -31,18 +33,6 @@ namespace {
 
 constexpr int kFlakRowHeight = 16;
 constexpr int kFlakRows = 5;
-
-QString fromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 } // namespace
 
@@ -68,7 +58,7 @@ void AirPage::build()
     ui->tAtAResult->setFont(UiFont(13));
 
     ui->lblFlakPoints->setFont(UiFont(13, true));
-    SetTextColour(ui->lblFlakPoints, QColor(255, 0, 255));
+    PaintFixedText(ui->lblFlakPoints, QColor(255, 0, 255));
 
     // Whole rows only, room for five.
     ui->lbFlakResult->setFont(UiFont(13));
@@ -126,6 +116,11 @@ void AirPage::build()
 
 AirPage::~AirPage() = default;
 
+AirBase AirPage::airBase() const
+{
+    return ui ? air::kAirBaseList.chosen(ui->cbFlakAB) : air::kStartAirBase;
+}
+
 // ---- Air to air ------------------------------------------------------------
 
 void AirPage::bResolveAtAClick()
@@ -134,8 +129,8 @@ void AirPage::bResolveAtAClick()
     const std::int64_t attacker = ReadIntegerField(ui->tAttAtA->text());
     const std::int64_t defender = ReadIntegerField(ui->tDefAtA->text());
     const AtAResult result = ResolveAtA(dice, attacker, defender);
-    ShowResult(ui->tAtADR, fromStd(AtADiceText(result)));
-    ShowResult(ui->tAtAResult, fromStd(AtAResultText(result)));
+    ShowResult(ui->tAtADR, TextOf(AtADiceText(result)));
+    ShowResult(ui->tAtAResult, TextOf(AtAResultText(result)));
 }
 
 // ---- Flak total ------------------------------------------------------------
@@ -148,7 +143,7 @@ void AirPage::UpdateFlak()
     flakPoints_ = 0;
     const auto keep = [&] { flakPoints_ = total.stored(); };
 
-    total.addAirBase(ui->cbFlakAB->currentIndex());
+    total.addAirBase(airBase());
     keep();
     total.add(ReadIntegerField(ui->tQtyHqs->text()));
     keep();
@@ -188,7 +183,7 @@ void AirPage::cbEscortClick()
 void AirPage::bResetFlakClick()
 {
     rules_.setText(ui->tQtyPlanes, QStringLiteral("1"));
-    ui->cbFlakAB->setCurrentIndex(0);
+    air::kAirBaseList.choose(ui->cbFlakAB, air::kStartAirBase);
     rules_.setText(ui->tQtyHqs, QStringLiteral("0"));
     rules_.setText(ui->tShipFlak, QStringLiteral("0"));
     rules_.setChecked(ui->cbCAPZone, false);
@@ -222,11 +217,11 @@ void AirPage::bFlakClick()
         rules_.setText(ui->tQtyPlanes, QString::number(planes));
 
     const FlakDice dice = RollFlakDice(dice_.roller());
-    ShowResult(ui->lblFlakDR, fromStd(FlakDiceText(dice)));
+    ShowResult(ui->lblFlakDR, TextOf(FlakDiceText(dice)));
     const FlakOutcome outcome = FlakOutcomeFor(dice, flakPoints_);
     const std::vector<PlaneFate> fates = SelectFlakPlanes(planes, outcome, dice_.roller());
     for (int plane = 1; plane <= planes; ++plane) {
-        auto* item = new QListWidgetItem(fromStd(PlaneLine(plane, fates[static_cast<std::size_t>(plane - 1)])));
+        auto* item = new QListWidgetItem(TextOf(PlaneLine(plane, fates[static_cast<std::size_t>(plane - 1)])));
         item->setSizeHint(QSize(0, kFlakRowHeight));
         ui->lbFlakResult->addItem(item);
     }

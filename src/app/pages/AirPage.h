@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "Flak.h"
 #include "OnDemandPage.h"
 
 #include <cstdint>
@@ -28,6 +29,10 @@ public:
     // The flak total a resolution uses. The header shows it, except after a
     // count that could not be read: then it holds the sum so far.
     std::int32_t flakPoints() const { return flakPoints_; }
+
+    // The air base the list shows, read without running anything; before the
+    // page is first shown, the one start-up picks.
+    AirBase airBase() const;
 
 private:
     void build() override;

@@ -11,6 +11,7 @@
 #include "ui_BarragePage.h"
 
 #include "AccessibleNames.h"
+#include "BarrageLists.h"
 #include "BarrageResolver.h"
 #include "BarrageTables.h"
 #include "DesignerForm.h"
@@ -20,6 +21,7 @@
 #include "NumberFields.h"
 #include "ResultField.h"
 #include "SystemColors.h"
+#include "TextOf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <array>
 #include <utility>
 
 namespace talvex::app {
@@ -40,9 +43,9 @@ constexpr int kColumnLineHeight = 16;
 void ShowOutcome(Ui::BarragePage& page, const BarrageOutcome& outcome)
 {
     PaintFixed(page.tUBDefenderResult, outcome.adverse ? kResultRed : kResultGreen);
-    ShowResult(page.tUBDefenderResult, QString::fromStdString(outcome.result));
-    ShowResult(page.tUBColumn, QString::fromStdString(outcome.columns));
-    ShowResult(page.tBarrageDR, QString::fromStdString(outcome.dice));
+    ShowResult(page.tUBDefenderResult, TextOf(outcome.result));
+    ShowResult(page.tUBColumn, TextOf(outcome.columns));
+    ShowResult(page.tBarrageDR, TextOf(outcome.dice));
 }
 
 } // namespace
@@ -73,9 +76,7 @@ void BarragePage::build()
     ui->lbColumns->setUniformItemSizes(true);
 
     // The result field always writes white on its colour.
-    QPalette resultPalette = ui->tUBDefenderResult->palette();
-    resultPalette.setColor(QPalette::WindowText, Qt::white);
-    ui->tUBDefenderResult->setPalette(resultPalette);
+    PaintFixedText(ui->tUBDefenderResult, Qt::white);
 
     const std::pair<QLabel*, QWidget*> captions[] = {
         {ui->Label40, ui->cbAttType},         {ui->Label41, ui->cbDefType},       {ui->Label42, ui->tBarragePoints},
@@ -105,29 +106,36 @@ void BarragePage::build()
 
 BarragePage::~BarragePage() = default;
 
+BarrageChoices BarragePage::choices() const
+{
+    BarrageChoices choices;
+    if (!ui)
+        return choices;
+    choices.attacker = barrage::kAttackerList.chosen(ui->cbAttType);
+    choices.target = barrage::kTargetList.chosen(ui->cbDefType);
+    choices.re = barrage::kReList.chosen(ui->cbDefRE);
+    choices.unitTerrain = barrage::kUnitTerrainList.chosen(ui->cbDefTerrain);
+    choices.hedgehog = barrage::kHedgehogList.chosen(ui->cbDefHog);
+    choices.supplyPoints = barrage::kSupplyPointsList.chosen(ui->cbDefSupplyPoints);
+    choices.supplyTerrain = barrage::kSupplyTerrainList.chosen(ui->cbSupplyTerrain);
+    choices.facility = barrage::kFacilityList.chosen(ui->cbFacility);
+    return choices;
+}
+
 void BarragePage::bResetBarrageClick()
 {
-    ui->cbAttType->setCurrentIndex(barrage::kArtillery);
+    const BarrageChoices start;
+    barrage::kAttackerList.choose(ui->cbAttType, start.attacker);
     rules_.setChecked(ui->cbSpotter, true);
     ui->cbSpotter->setEnabled(true);
 
-    ui->cbDefType->setCurrentIndex(barrage::kTargetGroundUnit);
-    ResetBarrageTable(barrage::kTargetGroundUnit);
+    barrage::kTargetList.choose(ui->cbDefType, start.target);
+    cbDefTypeChange(); // the target's modifiers, panel, table and points
 
-    ui->pnlUnitBarrage->show();
-    ui->pnlShipBarrage->hide();
-    ui->pnlSupplyBarrage->hide();
-    ui->pnlInstallationBarrage->hide();
-
-    ui->cbDefRE->setCurrentIndex(1);
-    ui->cbDefTerrain->setCurrentIndex(barrage::kOpen);
-    ui->cbDefHog->setCurrentIndex(barrage::kHedgehogNone);
-    rules_.setChecked(ui->cbDefStratMode, false);
-
-    ui->cbDefSupplyPoints->setCurrentIndex(0);
-    ui->cbSupplyTerrain->setCurrentIndex(barrage::kOpen);
+    barrage::kSupplyPointsList.choose(ui->cbDefSupplyPoints, start.supplyPoints);
+    barrage::kSupplyTerrainList.choose(ui->cbSupplyTerrain, start.supplyTerrain);
     rules_.setChecked(ui->cbSupplyHog, false);
-    ui->cbFacility->setCurrentIndex(static_cast<int>(FacilityKind::AirBase));
+    barrage::kFacilityList.choose(ui->cbFacility, start.facility);
 
     ui->tUBDefenderResult->clear();
     PaintDesktop(ui->tUBDefenderResult, DesktopColours::PanelBackground);
@@ -137,39 +145,42 @@ void BarragePage::bResetBarrageClick()
 
 void BarragePage::cbAttTypeChange()
 {
-    const bool ship = ui->cbAttType->currentIndex() == barrage::kShip;
+    const bool ship = barrage::kAttackerList.chosen(ui->cbAttType) == BarrageAttacker::Ship;
     rules_.setChecked(ui->cbSpotter, !ship);
     ui->cbSpotter->setEnabled(!ship);
 }
 
 void BarragePage::cbDefTypeChange()
 {
-    ui->cbDefRE->setCurrentIndex(1);
-    ui->cbDefTerrain->setCurrentIndex(barrage::kOpen);
-    ui->cbDefHog->setCurrentIndex(barrage::kHedgehogNone);
+    const BarrageChoices start;
+    barrage::kReList.choose(ui->cbDefRE, start.re);
+    barrage::kUnitTerrainList.choose(ui->cbDefTerrain, start.unitTerrain);
+    barrage::kHedgehogList.choose(ui->cbDefHog, start.hedgehog);
     rules_.setChecked(ui->cbDefStratMode, false);
 
-    const int target = ui->cbDefType->currentIndex();
-    ui->pnlUnitBarrage->setVisible(target == barrage::kTargetGroundUnit);
-    ui->pnlShipBarrage->setVisible(target == barrage::kTargetShip);
-    ui->pnlSupplyBarrage->setVisible(target == barrage::kTargetSupply);
-    ui->pnlInstallationBarrage->setVisible(target == barrage::kTargetFacility);
+    const BarrageTarget target = barrage::kTargetList.chosen(ui->cbDefType);
+    ui->pnlUnitBarrage->setVisible(target == BarrageTarget::GroundUnit);
+    ui->pnlShipBarrage->setVisible(target == BarrageTarget::Ship);
+    ui->pnlSupplyBarrage->setVisible(target == BarrageTarget::Supply);
+    ui->pnlInstallationBarrage->setVisible(target == BarrageTarget::Facility);
 
     ResetBarrageTable(target);
 }
 
-void BarragePage::ResetBarrageTable(int targetType)
+void BarragePage::ResetBarrageTable(BarrageTarget target)
 {
-    static constexpr const char* kDefaultPoints[] = {"8", "8", "13", "11"};
-    const BarrageTable& table = BarrageTableOfTarget(targetType);
+    // The points each target's table starts from.
+    static constexpr std::array<const char*, kValueCount<BarrageTarget>> kDefaultPoints{"8", "8", "13", "11"};
+    const char* const points = kDefaultPoints[ValuePosition("ResetBarrageTable", "target type", target)];
+    const BarrageTable& table = BarrageTableOfTarget(target);
 
     QListWidget* list = ui->lbColumns;
     list->clear(); // drops the selection too
     for (int k = 1; k <= table.columnCount(); ++k) {
-        auto* item = new QListWidgetItem(QString::fromStdString(ColumnListLine(table, k)), list);
+        auto* item = new QListWidgetItem(TextOf(ColumnListLine(table, k)), list);
         item->setSizeHint(QSize(list->viewport()->width(), kColumnLineHeight));
     }
-    rules_.setText(ui->tBarragePoints, QString::fromLatin1(kDefaultPoints[targetType]));
+    rules_.setText(ui->tBarragePoints, QString::fromLatin1(points));
 }
 
 void BarragePage::lbColumnsClick()
@@ -180,60 +191,70 @@ void BarragePage::lbColumnsClick()
     if (selected.isEmpty())
         return;
     const int k = ui->lbColumns->row(selected.first()) + 1;
-    const BarrageTable& table = BarrageTableOfTarget(ui->cbDefType->currentIndex());
+    const BarrageTable& table = BarrageTableOfTarget(barrage::kTargetList.chosen(ui->cbDefType));
     rules_.setText(ui->tBarragePoints, QString::number(table.threshold(k)));
 }
 
 void BarragePage::bResolveBarrageClick()
 {
-    switch (ui->cbDefType->currentIndex()) {
-    case barrage::kTargetSupply:
+    switch (barrage::kTargetList.chosen(ui->cbDefType)) {
+    case BarrageTarget::Supply:
         ResolveSupplyBarrage();
         break;
-    case barrage::kTargetFacility:
+    case BarrageTarget::Facility:
         ResolveFacilityBarrage();
         break;
-    default:
+    case BarrageTarget::GroundUnit:
+    case BarrageTarget::Ship:
         ResolveUnitBarrage();
         break;
     }
 }
 
+template <std::size_t N, typename Resolve>
+void BarragePage::RollReadAndShow(const std::array<int, N>& diceCounts, Resolve resolve)
+{
+    std::array<int, N> rolls{};
+    for (std::size_t i = 0; i < N; ++i)
+        rolls[i] = dice_.roll(diceCounts[i]);
+    const long double points = ReadRealField(ui->tBarragePoints->text());
+    ShowOutcome(*ui, resolve(rolls, points));
+}
+
 void BarragePage::ResolveUnitBarrage()
 {
-    const int barrageDR = dice_.roll(2);
-    const int kicker = dice_.roll(1);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
-
-    UnitBarrageInputs in;
-    in.attacker = ui->cbAttType->currentIndex();
-    in.target = ui->cbDefType->currentIndex();
-    in.re = ui->cbDefRE->currentIndex();
-    in.terrain = ui->cbDefTerrain->currentIndex();
-    in.hedgehog = ui->cbDefHog->currentIndex();
-    in.strategicMove = ui->cbDefStratMode->isChecked();
-    in.spotter = ui->cbSpotter->isChecked();
-    ShowOutcome(*ui, talvex::ResolveUnitBarrage(barrageDR, kicker, points, in));
+    // The Barrage DR (2d6), then the kicker (1d6).
+    RollReadAndShow(std::array{2, 1}, [this](const std::array<int, 2>& rolls, long double points) {
+        const BarrageChoices chosen = choices();
+        UnitBarrageInputs in;
+        in.attacker = chosen.attacker;
+        in.target = chosen.target;
+        in.re = chosen.re;
+        in.terrain = chosen.unitTerrain;
+        in.hedgehog = chosen.hedgehog;
+        in.strategicMove = ui->cbDefStratMode->isChecked();
+        in.spotter = ui->cbSpotter->isChecked();
+        return talvex::ResolveUnitBarrage(rolls[0], rolls[1], points, in);
+    });
 }
 
 void BarragePage::ResolveSupplyBarrage()
 {
-    const int roll = dice_.roll(1);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
-
-    SupplyBarrageInputs in;
-    in.supplyPoints = ui->cbDefSupplyPoints->currentIndex();
-    in.terrain = ui->cbSupplyTerrain->currentIndex();
-    in.hedgehog = ui->cbSupplyHog->isChecked();
-    ShowOutcome(*ui, talvex::ResolveSupplyBarrage(roll, points, in));
+    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, long double points) {
+        const BarrageChoices chosen = choices();
+        SupplyBarrageInputs in;
+        in.supplyPoints = chosen.supplyPoints;
+        in.terrain = chosen.supplyTerrain;
+        in.hedgehog = ui->cbSupplyHog->isChecked();
+        return talvex::ResolveSupplyBarrage(rolls[0], points, in);
+    });
 }
 
 void BarragePage::ResolveFacilityBarrage()
 {
-    const int roll = dice_.roll(1);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
-    const auto facility = static_cast<FacilityKind>(ui->cbFacility->currentIndex());
-    ShowOutcome(*ui, talvex::ResolveFacilityBarrage(roll, points, facility));
+    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, long double points) {
+        return talvex::ResolveFacilityBarrage(rolls[0], points, choices().facility);
+    });
 }
 
 } // namespace talvex::app

@@ -2,8 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "BarrageTypes.h"
 #include "OnDemandPage.h"
+#include "Terrain.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 namespace Ui {
@@ -15,6 +19,18 @@ namespace talvex::app {
 class DiceService;
 class EventRules;
 
+// The tab's list choices; the defaults are the ones start-up and "Reset" pick.
+struct BarrageChoices {
+    BarrageAttacker attacker = BarrageAttacker::Artillery;
+    BarrageTarget target = BarrageTarget::GroundUnit;
+    ReBand re = ReBand::Over1To3;
+    Terrain unitTerrain = Terrain::Open;
+    HedgehogLevel hedgehog = HedgehogLevel::None;
+    SupplyPoints supplyPoints = SupplyPoints::ZeroTo5;
+    Terrain supplyTerrain = Terrain::Open;
+    FacilityKind facility = FacilityKind::AirBase;
+};
+
 // The Barrage tab: barrage against ground units, ships, supply and
 // facilities, with the column list of the chosen target's table.
 class BarragePage : public OnDemandPage {
@@ -24,15 +40,24 @@ public:
     BarragePage(DiceService& dice, EventRules& rules, QWidget* parent);
     ~BarragePage() override;
 
+    // What the lists show, read without running anything; before the page is
+    // first shown, what start-up picks.
+    BarrageChoices choices() const;
+
 private:
     void build() override;
     // The "Reset" button; also the start-up state.
     void bResetBarrageClick();
     void cbAttTypeChange();
     void cbDefTypeChange();
-    void ResetBarrageTable(int targetType);
+    void ResetBarrageTable(BarrageTarget target);
     void lbColumnsClick();
     void bResolveBarrageClick();
+    // Every resolution's steps in the order the rules fix: roll the dice (a
+    // count of dice each), read the points, resolve, show the outcome. Points
+    // that cannot be read stop it with the dice counted and nothing written.
+    template <std::size_t N, typename Resolve>
+    void RollReadAndShow(const std::array<int, N>& diceCounts, Resolve resolve);
     void ResolveUnitBarrage();
     void ResolveSupplyBarrage();
     void ResolveFacilityBarrage();

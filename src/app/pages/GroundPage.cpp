@@ -11,33 +11,17 @@
 #include "FloatOps.h"
 #include "Fonts.h"
 #include "GroundCombat.h"
+#include "GroundLists.h"
 #include "NumberFields.h"
 #include "ResultField.h"
 #include "SystemColors.h"
+#include "TextOf.h"
 
 #include <QLabel>
-#include <QPalette>
 
 #include <utility>
 
 namespace talvex::app {
-
-namespace {
-
-// Result fields show white text on their colour.
-void UseWhiteText(QWidget* field)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    field->setPalette(palette);
-}
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 GroundPage::GroundPage(DiceService& dice, EventRules& rules, QWidget* parent)
     : OnDemandPage(QStringLiteral("TabSheet1"), parent), dice_(dice), rules_(rules)
@@ -54,8 +38,9 @@ void GroundPage::build()
     defenderTitle->setFont(UiFont(16, true));
     for (QWidget* panel : {attackerPanel, defenderPanel, ui->pnlResults, ui->pnlDetails})
         PaintDesktop(panel, DesktopColours::Panel);
+    // Result fields show white text on their colour.
     for (QWidget* field : {ui->tSurpriseResult, ui->tAttackerResult, ui->tDefenderResult}) {
-        UseWhiteText(field);
+        PaintFixedText(field, Qt::white);
         PaintDesktop(field, DesktopColours::PanelBackground);
     }
     // The design leaves the terrain unselected; the reset at start-up picks "Open".
@@ -98,6 +83,11 @@ void GroundPage::build()
 
 GroundPage::~GroundPage() = default;
 
+Terrain GroundPage::terrain() const
+{
+    return ui ? ground::kTerrainList.chosen(ui->cbTerrain) : ground::kStartTerrain;
+}
+
 void GroundPage::bResolveCombatClick()
 {
     // Factors in single precision, then the ratio: a zero divisor or an
@@ -120,7 +110,7 @@ void GroundPage::bResolveCombatClick()
         ShowResult(ui->tSurpriseResult, QStringLiteral("none"));
     } else {
         PaintFixed(ui->tSurpriseResult, surprise.side == SurpriseSide::Attacker ? kResultGreen : kResultRed);
-        ShowResult(ui->tSurpriseResult, Text(SurpriseText(surprise.side, surprise.shiftRoll)));
+        ShowResult(ui->tSurpriseResult, TextOf(SurpriseText(surprise.side, surprise.shiftRoll)));
     }
 
     const CombatRoll combat = RollCombat(dice_.roller(), ratings);
@@ -128,16 +118,15 @@ void GroundPage::bResolveCombatClick()
                QString::number(combat.roll) + QLatin1Char('/') + QString::number(qint64{combat.modifiedRoll}));
 
     // Rounding the odds can fail here, with the rolls above already shown.
-    const CombatOutcome outcome = LookUpGroundCombat(ratio, ui->cbTerrain->currentIndex(), surprise.columnShift,
-                                                     combat.row);
-    ShowResult(ui->tCombatOdds, Text(OddsText(outcome.odds)));
-    ShowResult(ui->tColumn, Text(ColumnText(outcome.rawColumn, outcome.finalColumn)));
+    const CombatOutcome outcome = LookUpGroundCombat(ratio, terrain(), surprise.columnShift, combat.row);
+    ShowResult(ui->tCombatOdds, TextOf(OddsText(outcome.odds)));
+    ShowResult(ui->tColumn, TextOf(ColumnText(outcome.rawColumn, outcome.finalColumn)));
 
     const CombatResult& result = outcome.result;
     PaintFixed(ui->tAttackerResult, AttackerHarmed(result) ? kResultRed : kResultGreen);
     PaintFixed(ui->tDefenderResult, DefenderHarmed(result) ? kResultRed : kResultGreen);
-    ShowResult(ui->tAttackerResult, Text(AttackerResultText(result, overrun)));
-    ShowResult(ui->tDefenderResult, Text(DefenderResultText(result)));
+    ShowResult(ui->tAttackerResult, TextOf(AttackerResultText(result, overrun)));
+    ShowResult(ui->tDefenderResult, TextOf(DefenderResultText(result)));
 }
 
 void GroundPage::bResetGroundCombatClick()
@@ -148,7 +137,7 @@ void GroundPage::bResetGroundCombatClick()
     rules_.setText(ui->tDefAR, QStringLiteral("3"));
     rules_.setText(ui->tDefHog, QStringLiteral("0"));
     rules_.setChecked(ui->cbOverrun, false);
-    ui->cbTerrain->setCurrentIndex(0);
+    ground::kTerrainList.choose(ui->cbTerrain, ground::kStartTerrain);
     for (QLabel* field : {ui->tSurpriseResult, ui->tAttackerResult, ui->tDefenderResult, ui->tSurpriseDR,
                           ui->tCombatOdds, ui->tColumn, ui->tCombatDR})
         field->clear();

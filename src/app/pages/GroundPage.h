@@ -3,6 +3,7 @@
 #pragma once
 
 #include "OnDemandPage.h"
+#include "Terrain.h"
 
 #include <memory>
 
@@ -22,6 +23,10 @@ class GroundPage : public OnDemandPage {
 public:
     GroundPage(DiceService& dice, EventRules& rules, QWidget* parent);
     ~GroundPage() override;
+
+    // The terrain the list shows, read without running anything; before the
+    // page is first shown, the one start-up picks.
+    Terrain terrain() const;
 
 private:
     void build() override;

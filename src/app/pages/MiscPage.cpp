@@ -11,8 +11,10 @@
 #include "DiceService.h"
 #include "EventRules.h"
 #include "Fonts.h"
+#include "MiscLists.h"
 #include "MiscRolls.h"
 #include "SystemColors.h"
+#include "TextOf.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -77,14 +79,19 @@ void MiscPage::build()
 
 MiscPage::~MiscPage() = default;
 
+AirDropType MiscPage::airDropType() const
+{
+    return ui ? misc::kAirDropList.chosen(ui->cbAirDropType) : misc::kStartAirDropType;
+}
+
 void MiscPage::MiscResult(const LoggedRoll& result)
 {
-    log_->append(QString::fromStdString(result.text), result.roll);
+    log_->append(TextOf(result.text), result.roll);
 }
 
 void MiscPage::selectFirstAirDropType()
 {
-    ui->cbAirDropType->setCurrentIndex(0); // "Paradrop, Friendly Clear"
+    misc::kAirDropList.choose(ui->cbAirDropType, misc::kStartAirDropType);
 }
 
 void MiscPage::CheckAttrition(int rating, bool fivePlus)
@@ -114,8 +121,8 @@ void MiscPage::bInactAirUnitClick()
 
 void MiscPage::bAirDropClick()
 {
-    MiscResult(RollAirDrop(ui->cbAirDropType->currentIndex(), ui->cbAirDropAllied->isChecked(),
-                           ui->cbAirDropSoviet->isChecked(), dice_.roller()));
+    MiscResult(
+        RollAirDrop(airDropType(), ui->cbAirDropAllied->isChecked(), ui->cbAirDropSoviet->isChecked(), dice_.roller()));
 }
 
 } // namespace talvex::app

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "MiscRolls.h"
 #include "OnDemandPage.h"
 #include "ResultLog.h"
 
@@ -10,10 +11,6 @@
 
 namespace Ui {
 class MiscPage;
-}
-
-namespace talvex {
-struct LoggedRoll;
 }
 
 namespace talvex::app {
@@ -31,9 +28,13 @@ public:
     MiscPage(DiceService& dice, EventRules& rules, QWidget* parent);
     ~MiscPage() override;
 
+    // The air-drop type the list shows, read without running anything; before
+    // the page is first shown, the one start-up picks.
+    AirDropType airDropType() const;
+
 private:
     void build() override;
-    // The start-up pick: "Paradrop, Friendly Clear".
+    // The start-up pick.
     void selectFirstAirDropType();
     void CheckAttrition(int rating, bool fivePlus);
     void bAirUnitReductionClick();

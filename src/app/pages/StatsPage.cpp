@@ -8,6 +8,7 @@
 #include "DiceService.h"
 #include "DiceStats.h"
 #include "SystemColors.h"
+#include "TextOf.h"
 
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -88,7 +89,7 @@ void StatsPage::UpdateDiceStats()
     const auto lines = DiceStatsLines(dice_.faceCounts(), QLocale().decimalPoint().toStdString());
     QStringList text;
     for (const auto& line : lines)
-        text << QString::fromStdString(line);
+        text << TextOf(line);
     ReplaceText(ui->memoDiceStats->document(), text.join(QLatin1Char('\n')));
 }
 

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// Each page's table from list positions to game values against the lists the
+// layouts make: a table out of step with its list would hand the rules the
+// wrong terrain, band or type without any other test noticing.
+#include "TestSupport.h"
+
+#include "AirLists.h"
+#include "AirPage.h"
+#include "BarrageLists.h"
+#include "BarragePage.h"
+#include "GroundLists.h"
+#include "GroundPage.h"
+#include "MiscLists.h"
+#include "MiscPage.h"
+
+#include <QtTest>
+
+using namespace testsupport;
+using namespace talvex;
+using namespace talvex::app;
+
+namespace {
+
+// The captions of a list's items, top to bottom.
+QStringList Items(const QComboBox* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
+template <typename Value>
+QStringList Captions(const ListTable<Value>& table)
+{
+    QStringList captions;
+    for (const ListItem<Value>& item : table.items)
+        captions << QString::fromUtf8(item.caption);
+    return captions;
+}
+
+// The table's captions are the list's items, in order and count.
+template <typename Value>
+void CheckTable(TfMain* window, const ListTable<Value>& table)
+{
+    const QStringList items = Items(Find<QComboBox>(window, table.list));
+    QVERIFY2(Captions(table) == items,
+             qPrintable(QString::fromLatin1(table.list) + QStringLiteral(": ") + items.join(QStringLiteral(" | "))));
+}
+
+} // namespace
+
+class ListTablesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPagesTableMatchesItsList()
+    {
+        auto window = OpenWindow();
+        ShowEveryTab(window.get());
+        TfMain* w = window.get();
+        CheckTable(w, ground::kTerrainList);
+        CheckTable(w, barrage::kAttackerList);
+        CheckTable(w, barrage::kTargetList);
+        CheckTable(w, barrage::kReList);
+        CheckTable(w, barrage::kUnitTerrainList);
+        CheckTable(w, barrage::kHedgehogList);
+        CheckTable(w, barrage::kSupplyPointsList);
+        CheckTable(w, barrage::kSupplyTerrainList);
+        CheckTable(w, barrage::kFacilityList);
+        CheckTable(w, air::kAirBaseList);
+        CheckTable(w, misc::kAirDropList);
+        // No list is left without a table.
+        QCOMPARE(w->findChildren<QComboBox*>().size(), 11);
+    }
+
+    // The typed readers give the start-up choices before a page is made, and
+    // afterwards what the lists show, without running any action.
+    void pagesReadTheirChoicesAsGameValues()
+    {
+        auto window = OpenWindow();
+        TfMain* w = window.get();
+        auto* ground = Find<GroundPage>(w, "TabSheet1");
+        auto* barragePage = Find<BarragePage>(w, "TabSheet2");
+        auto* airPage = Find<AirPage>(w, "TabSheet4");
+        auto* miscPage = Find<MiscPage>(w, "TabSheet3");
+        QCOMPARE(ground->terrain(), Terrain::Open);
+        QCOMPARE(barragePage->choices().re, ReBand::Over1To3);
+        QCOMPARE(airPage->airBase(), AirBase::None);
+        QCOMPARE(miscPage->airDropType(), AirDropType::ParadropFriendlyClear);
+
+        ShowEveryTab(w);
+        const std::int64_t dice = DiceCounted(w);
+        PickWithKeys(Find<QComboBox>(w, "cbTerrain"), 2);
+        QCOMPARE(ground->terrain(), Terrain::VeryClose);
+        ShowTab(w, QStringLiteral("Barrage"));
+        PickWithKeys(Find<QComboBox>(w, "cbDefType"), 2);
+        PickWithKeys(Find<QComboBox>(w, "cbSupplyTerrain"), 3);
+        PickWithKeys(Find<QComboBox>(w, "cbDefSupplyPoints"), 1);
+        const BarrageChoices chosen = barragePage->choices();
+        QCOMPARE(chosen.target, BarrageTarget::Supply);
+        QCOMPARE(chosen.supplyTerrain, Terrain::ExtrClose);
+        QCOMPARE(chosen.supplyPoints, SupplyPoints::FiveTo14_9);
+        QCOMPARE(chosen.unitTerrain, Terrain::Open);
+        ShowTab(w, QStringLiteral("Air"));
+        PickWithKeys(Find<QComboBox>(w, "cbFlakAB"), 4);
+        QCOMPARE(airPage->airBase(), AirBase::Level3);
+        ShowTab(w, QStringLiteral("Misc."));
+        PickWithKeys(Find<QComboBox>(w, "cbAirDropType"), 5);
+        QCOMPARE(miscPage->airDropType(), AirDropType::GliderFriendlyClosed);
+        QCOMPARE(DiceCounted(w), dice);
+    }
+};
+
+QTEST_MAIN(ListTablesTest)
+#include "test_list_tables.moc"
