@@ -75,12 +75,24 @@ int DiceWalk::rollDice(int count)
 
 Fraction DiceWalk::chance() const
 {
+    // Ways over falls of every roll, multiplied in whole numbers while they
+    // stay small (6^20 is within 64 bits), reduced once.
+    std::int64_t ways = 1;
+    std::int64_t falls = 1;
     Fraction chance(1);
+    int dice = 0;
     for (const Step& step : path_) {
         const SumTable& table = sumTable(step.count);
-        chance *= Fraction(table.sums[step.index].ways, table.falls);
+        if (dice + step.count > 20) {
+            chance *= Fraction(ways, falls);
+            ways = falls = 1;
+            dice = 0;
+        }
+        ways *= table.sums[step.index].ways;
+        falls *= table.falls;
+        dice += step.count;
     }
-    return chance;
+    return chance * Fraction(ways, falls);
 }
 
 bool DiceWalk::next()

@@ -8,6 +8,7 @@
 // branches on their sum (the resolvers see only sums), each sum weighted by
 // the number of the 6^count falls that give it.
 
+#include "ChanceTally.h"
 #include "Dice.h"
 #include "Fraction.h"
 #include "InternalError.h"
@@ -87,8 +88,11 @@ void ForEachWayTheDiceFall(Resolve&& resolve, Sink&& sink)
 template <typename Outcome, typename Resolve>
 std::map<Outcome, Fraction> OutcomeChances(Resolve&& resolve)
 {
+    std::map<Outcome, ChanceTally> tallies;
+    ForEachWayTheDiceFall(resolve, [&](const Outcome& outcome, const Fraction& chance) { tallies[outcome] += chance; });
     std::map<Outcome, Fraction> chances;
-    ForEachWayTheDiceFall(resolve, [&](const Outcome& outcome, const Fraction& chance) { chances[outcome] += chance; });
+    for (const auto& [outcome, tally] : tallies)
+        chances.emplace(outcome, tally.value());
     return chances;
 }
 

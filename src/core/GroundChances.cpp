@@ -3,6 +3,7 @@
 #include "GroundChances.h"
 
 #include "ActionError.h"
+#include "ChanceTally.h"
 #include "DiceWalk.h"
 
 #include <algorithm>
@@ -60,14 +61,14 @@ ChanceFact expectation(std::string label, const Fraction& value)
 
 ChanceReport GroundChances(const GroundChanceInputs& in)
 {
-    std::map<SurpriseSide, Fraction> sides;
+    std::map<SurpriseSide, ChanceTally> sides;
     std::map<int, std::pair<SurpriseSide, int>> shiftOf; // column shift -> side and shift roll
-    std::map<int, Fraction> shifts;
-    std::map<std::pair<int, int>, Fraction> columns; // raw, final
-    std::map<ResultKey, std::pair<CombatResult, Fraction>> results;
-    std::map<std::string, Fraction> errors;
+    std::map<int, ChanceTally> shifts;
+    std::map<std::pair<int, int>, ChanceTally> columns; // raw, final
+    std::map<ResultKey, std::pair<CombatResult, ChanceTally>> results;
+    std::map<std::string, ChanceTally> errors;
     std::optional<std::int64_t> odds;
-    Fraction defenderLoses, attackerLoses, defenderSteps, attackerSteps;
+    ChanceTally defenderLoses, attackerLoses, defenderSteps, attackerSteps;
 
     ForEachWayTheDiceFall(
         [&](const RollDiceFn& roll) {
@@ -98,8 +99,8 @@ ChanceReport GroundChances(const GroundChanceInputs& in)
                 defenderLoses += chance;
             if (outcome.result.AttackerLoss > 0)
                 attackerLoses += chance;
-            defenderSteps += chance * Fraction(outcome.result.DefenderLoss);
-            attackerSteps += chance * Fraction(outcome.result.AttackerLoss);
+            defenderSteps.add(chance, outcome.result.DefenderLoss);
+            attackerSteps.add(chance, outcome.result.AttackerLoss);
         });
 
     ChanceReport report;
@@ -108,21 +109,21 @@ ChanceReport GroundChances(const GroundChanceInputs& in)
     if (odds)
         details.facts.push_back({"Odds", OddsText(*odds), {}});
     for (auto it = columns.rbegin(); it != columns.rend(); ++it)
-        details.rows.push_back(MakeRow("Column " + ColumnText(it->first.first, it->first.second), it->second));
+        details.rows.push_back(MakeRow("Column " + ColumnText(it->first.first, it->first.second), it->second.value()));
     for (const auto& [message, chance] : errors)
-        details.rows.push_back(MakeRow(message, chance, Tone::Bad));
+        details.rows.push_back(MakeRow(message, chance.value(), Tone::Bad));
     report.sections.push_back(std::move(details));
 
     ChanceSection surprise = MakeSection("Surprise");
-    surprise.rows.push_back(MakeRow("Attacker surprise", sides[SurpriseSide::Attacker], Tone::Good));
-    surprise.rows.push_back(MakeRow("No surprise", sides[SurpriseSide::None]));
-    surprise.rows.push_back(MakeRow("Defender surprise", sides[SurpriseSide::Defender], Tone::Bad));
+    surprise.rows.push_back(MakeRow("Attacker surprise", sides[SurpriseSide::Attacker].value(), Tone::Good));
+    surprise.rows.push_back(MakeRow("No surprise", sides[SurpriseSide::None].value()));
+    surprise.rows.push_back(MakeRow("Defender surprise", sides[SurpriseSide::Defender].value(), Tone::Bad));
     report.sections.push_back(std::move(surprise));
 
     ChanceSection shiftSection = MakeSection("Column shift");
     for (auto it = shifts.rbegin(); it != shifts.rend(); ++it) {
         const auto [side, shiftRoll] = shiftOf[it->first];
-        shiftSection.rows.push_back(MakeRow(SurpriseText(side, shiftRoll), it->second, sideTone(side)));
+        shiftSection.rows.push_back(MakeRow(SurpriseText(side, shiftRoll), it->second.value(), sideTone(side)));
     }
     report.sections.push_back(std::move(shiftSection));
 
@@ -132,19 +133,19 @@ ChanceReport GroundChances(const GroundChanceInputs& in)
         resultSection.rows.push_back(
             {{{AttackerResultText(result, in.overrun), AttackerHarmed(result) ? Tone::Bad : Tone::Good},
               {DefenderResultText(result), DefenderHarmed(result) ? Tone::Bad : Tone::Good}},
-             chance});
+             chance.value()});
     }
     for (const auto& [message, chance] : errors)
-        resultSection.rows.push_back(MakeRow(message, chance, Tone::Bad));
+        resultSection.rows.push_back(MakeRow(message, chance.value(), Tone::Bad));
     sortByChance(resultSection.rows);
     report.sections.push_back(std::move(resultSection));
 
     ChanceSection losses = MakeSection("Losses");
     losses.exclusive = false;
-    losses.facts.push_back(expectation("Expected steps lost by the defender", defenderSteps));
-    losses.facts.push_back(expectation("Expected steps lost by the attacker", attackerSteps));
-    losses.rows.push_back(MakeRow("Defender loses at least one step", defenderLoses));
-    losses.rows.push_back(MakeRow("Attacker loses at least one step", attackerLoses));
+    losses.facts.push_back(expectation("Expected steps lost by the defender", defenderSteps.value()));
+    losses.facts.push_back(expectation("Expected steps lost by the attacker", attackerSteps.value()));
+    losses.rows.push_back(MakeRow("Defender loses at least one step", defenderLoses.value()));
+    losses.rows.push_back(MakeRow("Attacker loses at least one step", attackerLoses.value()));
     report.sections.push_back(std::move(losses));
     return report;
 }
