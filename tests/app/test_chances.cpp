@@ -31,9 +31,14 @@ void Settle()
         QCoreApplication::processEvents();
 }
 
-ChancesWindow* Chances(TfMain* w)
+// The Chances window, once made: a window of its own.
+ChancesWindow* Chances(TfMain*)
 {
-    return w->findChild<ChancesWindow*>();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* chances = qobject_cast<ChancesWindow*>(window))
+            return chances;
+    }
+    return nullptr;
 }
 
 // Opens the Chances window with F2 on the focused control of the main window.
@@ -45,6 +50,9 @@ ChancesWindow* PressF2(TfMain* w)
     ChancesWindow* chances = Chances(w);
     if (!chances)
         qFatal("F2 opened no Chances window");
+    // A platform that activated it has handed the activation back by now.
+    if (!QTest::qWaitFor([w] { return w->isActiveWindow(); }, 1000))
+        qWarning("the main window is not active after F2");
     return chances;
 }
 
@@ -78,6 +86,35 @@ void ExpectFrequencies(const std::map<QString, int>& counts, const std::map<QStr
             std::abs(count - expected) <= spread,
             qPrintable(QStringLiteral("%1: %2 of %3, expected %4").arg(outcome).arg(count).arg(trials).arg(expected)));
     }
+}
+
+// The last line of a log, without the "> " it starts with.
+QString LastLogLine(const QPlainTextEdit* log)
+{
+    return Lines(log->toPlainText()).last().mid(2);
+}
+
+// Clicks the button `name` `trials` times with seeded dice and checks the
+// frequency of each outcome `read` gives against the rows whose outcome
+// starts with `prefix`.
+template <typename Read>
+void ExpectButtonFrequencies(TfMain* w, const ChancesWindow* chances, const char* name, const QString& prefix,
+                             std::uint32_t seed, int trials, Read read)
+{
+    std::map<QString, double> rows;
+    for (const auto& [outcome, p] : RowChances(chances)) {
+        if (outcome.startsWith(prefix))
+            rows[outcome] = p;
+    }
+    QVERIFY2(!rows.empty(), qPrintable(prefix));
+    w->SeedDice(seed);
+    std::map<QString, int> counts;
+    auto* button = Find<QAbstractButton>(w, name);
+    for (int i = 0; i < trials; ++i) {
+        button->click();
+        ++counts[prefix + read()];
+    }
+    ExpectFrequencies(counts, rows, trials);
 }
 
 QString Trim(const QString& text)
@@ -250,6 +287,20 @@ private slots:
             ExpectFrequencies(counts, results, kTrials);
         }
 
+        // Barrage: the defaults (artillery at a ground unit, 8 points).
+        ShowTab(w, QStringLiteral("Barrage"));
+        Settle();
+        ExpectButtonFrequencies(w, chances, "bResolveBarrage", QStringLiteral("Barrage: "), 23, kTrials,
+                                [w] { return Find<QLabel>(w, "tUBDefenderResult")->text(); });
+
+        // Air to air, 6 against 3.
+        ShowTab(w, QStringLiteral("Air"));
+        TypeInto(Find<QLineEdit>(w, "tAttAtA"), QStringLiteral("6"));
+        TypeInto(Find<QLineEdit>(w, "tDefAtA"), QStringLiteral("3"));
+        Settle();
+        ExpectButtonFrequencies(w, chances, "bResolveAtA", QStringLiteral("Air to air: "), 24, kTrials,
+                                [w] { return Find<QLabel>(w, "tAtAResult")->text(); });
+
         // Flak: four planes against 3 points from two HQs and a ship.
         ShowTab(w, QStringLiteral("Air"));
         TypeInto(Find<QLineEdit>(w, "tQtyPlanes"), QStringLiteral("4"));
@@ -270,6 +321,14 @@ private slots:
         }
         ExpectFrequencies(fates, planeFates, kTrials);
 
+        // Misc.: attrition at AR 2 for five or more steps.
+        ShowTab(w, QStringLiteral("Misc."));
+        SetChecked(Find<QCheckBox>(w, "cbShowDice"), false);
+        SetChecked(Find<QCheckBox>(w, "cb5OOS"), true);
+        Settle();
+        ExpectButtonFrequencies(w, chances, "Button3", QStringLiteral("Attrition (5+ steps), AR 2: "), 25, kTrials,
+                                [w] { return LastLogLine(Find<QPlainTextEdit>(w, "tMiscResult")); });
+
         // Initiative, ties rolled again.
         ShowTab(w, QStringLiteral("Turn"));
         Settle();
@@ -277,12 +336,11 @@ private slots:
         std::map<QString, int> winners;
         for (int i = 0; i < kTrials; ++i) {
             Find<QPushButton>(w, "bInitiative")->click();
-            ++winners[QStringLiteral("Initiative: ")
-                      + Lines(Find<QPlainTextEdit>(w, "tTurnResult")->toPlainText()).last()];
+            ++winners[QStringLiteral("Initiative: ") + LastLogLine(Find<QPlainTextEdit>(w, "tTurnResult"))];
         }
         std::map<QString, double> initiative;
         for (const auto& [outcome, p] : RowChances(chances)) {
-            if (outcome.startsWith(QStringLiteral("Initiative: ")))
+            if (outcome.startsWith(QStringLiteral("Initiative: ")) && outcome.endsWith(QLatin1Char('!')))
                 initiative[outcome] = p;
         }
         ExpectFrequencies(winners, initiative, kTrials);

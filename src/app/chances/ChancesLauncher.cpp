@@ -5,6 +5,7 @@
 #include "ChancesWindow.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QWidget>
 
 namespace talvex::app {
@@ -19,12 +20,22 @@ ChancesLauncher::ChancesLauncher(QWidget* mainWindow, QTabWidget* tabs, const Di
     action_->setShortcutVisibleInContextMenu(false); // the text names the key already
     connect(action_, &QAction::triggered, this, &ChancesLauncher::open);
     mainWindow->addAction(action_);
+    mainWindow->installEventFilter(this);
+}
+
+ChancesLauncher::~ChancesLauncher() = default;
+
+bool ChancesLauncher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (window_ && watched == mainWindow_ && (event->type() == QEvent::Close || event->type() == QEvent::Hide))
+        window_->close();
+    return QObject::eventFilter(watched, event);
 }
 
 void ChancesLauncher::open()
 {
     if (!window_)
-        window_ = new ChancesWindow(tabs_, dice_, mainWindow_);
+        window_ = std::make_unique<ChancesWindow>(tabs_, dice_, mainWindow_);
     window_->showBesideMainWindow();
 }
 

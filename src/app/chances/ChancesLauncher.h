@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QAction;
 class QTabWidget;
 class QWidget;
@@ -19,20 +21,25 @@ class DiceService;
 class ChancesLauncher : public QObject {
 public:
     ChancesLauncher(QWidget* mainWindow, QTabWidget* tabs, const DiceService& dice);
+    ~ChancesLauncher() override;
 
     // F2 in the main window; for its menus too.
     QAction* action() const { return action_; }
     // The window, or null before it is first opened.
-    ChancesWindow* window() const { return window_; }
+    ChancesWindow* window() const { return window_.get(); }
 
     void open();
+
+protected:
+    // The main window closing or hiding closes the Chances window too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* mainWindow_;
     QTabWidget* tabs_;
     const DiceService& dice_;
     QAction* action_;
-    ChancesWindow* window_ = nullptr;
+    std::unique_ptr<ChancesWindow> window_;
 };
 
 } // namespace talvex::app

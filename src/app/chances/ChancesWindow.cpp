@@ -27,6 +27,8 @@ namespace talvex::app {
 namespace {
 
 constexpr int kGap = 8; // between the two windows
+// How long after showing an activation counts as the platform's, not the player's.
+constexpr int kActivationWait = 500; // ms
 
 QString fromStd(const std::string& text)
 {
@@ -95,7 +97,7 @@ QTableWidget* makeTable(const ChanceSection& section, QWidget* parent)
 } // namespace
 
 ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool),
+    : QWidget(nullptr, Qt::Tool),
       tabs_(tabs),
       dice_(dice),
       mainWindow_(mainWindow),
@@ -105,7 +107,10 @@ ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget*
     setWindowTitle(QStringLiteral("Chances"));
     // Opening it leaves the player typing where they were.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    resize(440, mainWindow->height());
+    // A window of its own, not a child of the main window: its keys (F2,
+    // Esc) are its own, and closing the main window still quits.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(440, std::max(mainWindow->height(), 640)); // room for a tab's chances without scrolling much
 
     header_ = makeLabel(QString(), this);
     header_->setObjectName(QStringLiteral("lChancesInputs"));
@@ -149,17 +154,39 @@ void ChancesWindow::showBesideMainWindow()
             if (at.x() + width() > room.right())
                 at.setX(main.left() - kGap - width()); // on the left when the right has no room
             at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+            if (height() > room.height())
+                resize(width(), room.height());
             at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
         }
         move(at);
-        // Platforms that activate every window they show hand the activation
-        // back: the player goes on typing where they were.
-        const bool mainWasActive = mainWindow_->isActiveWindow();
+        // Some platforms activate every window they show, whatever it asks:
+        // the activation that follows the showing goes back to the main
+        // window, so the player goes on typing where they were.
+        handBackActivation_ = mainWindow_->isActiveWindow();
+        if (handBackActivation_)
+            QTimer::singleShot(kActivationWait, this, [this] { handBackActivation_ = false; });
         show();
-        if (mainWasActive && !mainWindow_->isActiveWindow())
-            mainWindow_->activateWindow();
     }
     raise();
+}
+
+bool ChancesWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (handBackActivation_) {
+            handBackActivation_ = false;
+            mainWindow_->activateWindow();
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        handBackActivation_ = false; // the player's own choice
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 void ChancesWindow::showEvent(QShowEvent* event)

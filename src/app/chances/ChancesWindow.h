@@ -39,6 +39,7 @@ public:
     void copyToClipboard() const;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -54,7 +55,8 @@ private:
     QLabel* header_;
     QScrollArea* scroll_;
     QPushButton* copy_;
-    QTimer pending_; // one refresh for a burst of changes, after their own handlers
+    QTimer pending_;
+    bool handBackActivation_ = false; // one refresh for a burst of changes, after their own handlers
     std::vector<QMetaObject::Connection> watches_;
     QMetaObject::Connection tabWatch_;
     // The rules library's headers stay out of this one: moc cannot read them.
