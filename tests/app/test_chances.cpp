@@ -217,12 +217,12 @@ private slots:
         ChancesWindow* chances = PressF2(w);
         TypeInto(Find<QLineEdit>(w, "tDefCF"), QStringLiteral("1x"));
         Settle();
-        const QLabel* shown = chances->findChild<QLabel*>(QStringLiteral("lChancesError"));
-        QVERIFY(shown);
         ErrorBoxWatcher watcher;
         Click(Find<QPushButton>(w, "bResolveCombat"));
         QTRY_COMPARE(watcher.messages.size(), 1);
-        QCOMPARE(shown->text(), watcher.messages.first());
+        const QStringList lines = chances->plainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.at(1), QStringLiteral("Resolve Combat: ") + watcher.messages.first());
+        QCOMPARE(lines.size(), 3); // the header, the message and the end of the text
         // A zero divisor stops before the dice as well.
         TypeInto(Find<QLineEdit>(w, "tDefCF"), QStringLiteral("0"));
         Settle();

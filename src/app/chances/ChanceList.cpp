@@ -30,12 +30,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (index.column() == kOutcomeColumn) {
+        if (index.column() == kOutcomeColumn && index.data(kPartTextsRole).isValid()) {
             paintParts(painter, option, index);
             return;
         }
         QStyledItemDelegate::paint(painter, option, index);
-        if (index.column() == kBarColumn)
+        if (index.column() == kBarColumn && index.data(kChanceRole).isValid())
             paintBar(painter, option, index);
     }
 
@@ -126,57 +126,93 @@ QColor ToneColour(Tone tone)
     return {};
 }
 
-ChanceList::ChanceList(const QString& title, const std::vector<ChanceRow>& rows, QWidget* parent) : QTreeWidget(parent)
+ChanceList::ChanceList(QWidget* parent) : QTreeWidget(parent)
 {
-    setAccessibleName(title);
+    setObjectName(QStringLiteral("lvChances"));
+    setAccessibleName(QStringLiteral("Chances"));
     setColumnCount(3);
     setHeaderHidden(true);
     setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(0);
     setUniformRowHeights(true);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new ChanceDelegate(this));
-
-    QList<QTreeWidgetItem*> items;
-    for (const ChanceRow& row : rows) {
-        auto* item = new QTreeWidgetItem;
-        const QString text = QString::fromStdString(row.text());
-        const QString fraction = QString::fromStdString(row.chance.text());
-        QStringList texts;
-        QVariantList tones;
-        for (const ChancePart& part : row.parts) {
-            texts << QString::fromStdString(Trimmed(part.text));
-            tones << static_cast<int>(part.tone);
-        }
-        item->setText(kOutcomeColumn, text);
-        item->setData(kOutcomeColumn, kPartTextsRole, texts);
-        item->setData(kOutcomeColumn, kPartTonesRole, tones);
-        item->setData(kBarColumn, kChanceRole, row.chance.toDouble());
-        item->setText(kPercentColumn, percent(row.chance));
-        item->setTextAlignment(kPercentColumn, Qt::AlignRight | Qt::AlignVCenter);
-        for (int column = 0; column < 3; ++column) {
-            item->setToolTip(column, fraction);
-            item->setData(column, Qt::AccessibleTextRole, text + QStringLiteral(": ") + percent(row.chance));
-            item->setData(column, Qt::AccessibleDescriptionRole, fraction);
-        }
-        items << item;
-    }
-    addTopLevelItems(items);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(kOutcomeColumn, QHeaderView::Stretch);
     header()->setSectionResizeMode(kBarColumn, QHeaderView::Fixed);
+    header()->setSectionResizeMode(kPercentColumn, QHeaderView::Fixed);
     header()->resizeSection(kBarColumn, kBarWidth);
-    header()->setSectionResizeMode(kPercentColumn, QHeaderView::ResizeToContents);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    header()->resizeSection(kPercentColumn, fontMetrics().horizontalAdvance(QStringLiteral("100.0%")) + 16);
 }
 
-QSize ChanceList::sizeHint() const
+void ChanceList::setSections(const std::vector<ChanceSection>& sections)
 {
-    const int width = sizeHintForColumn(kOutcomeColumn) + kBarWidth + sizeHintForColumn(kPercentColumn);
-    const int rowHeight = topLevelItemCount() > 0 ? sizeHintForRow(0) : 0;
-    return {width, rowHeight * topLevelItemCount() + 2 * frameWidth()};
+    setUpdatesEnabled(false);
+    clear();
+    QFont bold = font();
+    bold.setBold(true);
+    QList<QTreeWidgetItem*> items;
+    for (const ChanceSection& section : sections) {
+        if (!section.columns.empty())
+            continue;
+        auto* title = new QTreeWidgetItem;
+        title->setText(kOutcomeColumn, QString::fromStdString(section.title));
+        title->setFont(kOutcomeColumn, bold);
+        title->setFlags(Qt::ItemIsEnabled);
+        items << title;
+        // A line of text across the row: a fact or an error message.
+        const auto addLine = [title](const QString& text) {
+            auto* line = new QTreeWidgetItem(title);
+            line->setText(kOutcomeColumn, text);
+            line->setToolTip(kOutcomeColumn, text);
+        };
+        if (!section.error.empty()) {
+            addLine(QString::fromStdString(section.error));
+            continue;
+        }
+        for (const ChanceFact& fact : section.facts) {
+            QString text = QString::fromStdString(fact.label) + QStringLiteral(": ")
+                           + QString::fromStdString(fact.value);
+            if (!fact.exact.empty())
+                text += QStringLiteral(" (") + QString::fromStdString(fact.exact) + QLatin1Char(')');
+            addLine(text);
+        }
+        for (const ChanceRow& row : section.rows) {
+            auto* item = new QTreeWidgetItem(title);
+            const QString text = QString::fromStdString(row.text());
+            const QString fraction = QString::fromStdString(row.chance.text());
+            QStringList texts;
+            QVariantList tones;
+            for (const ChancePart& part : row.parts) {
+                texts << QString::fromStdString(Trimmed(part.text));
+                tones << static_cast<int>(part.tone);
+            }
+            item->setText(kOutcomeColumn, text);
+            item->setData(kOutcomeColumn, kPartTextsRole, texts);
+            item->setData(kOutcomeColumn, kPartTonesRole, tones);
+            item->setData(kBarColumn, kChanceRole, row.chance.toDouble());
+            item->setText(kPercentColumn, percent(row.chance));
+            item->setTextAlignment(kPercentColumn, Qt::AlignRight | Qt::AlignVCenter);
+            for (int column = 0; column < 3; ++column) {
+                item->setToolTip(column, fraction);
+                item->setData(column, Qt::AccessibleTextRole, text + QStringLiteral(": ") + percent(row.chance));
+                item->setData(column, Qt::AccessibleDescriptionRole, fraction);
+            }
+        }
+    }
+    addTopLevelItems(items);
+    for (QTreeWidgetItem* title : items) {
+        title->setFirstColumnSpanned(true);
+        for (int i = 0; i < title->childCount(); ++i) {
+            if (title->child(i)->data(kBarColumn, kChanceRole).isNull())
+                title->child(i)->setFirstColumnSpanned(true);
+        }
+    }
+    expandAll();
+    setUpdatesEnabled(true);
 }
 
 } // namespace talvex::app

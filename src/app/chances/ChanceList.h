@@ -10,16 +10,17 @@
 
 namespace talvex::app {
 
-// The outcomes of one section, a row each: the outcome (its parts painted as
-// the main window paints them), a bar as long as its chance, and the chance
-// as a percentage. The exact fraction is each row's tooltip and accessible
-// description; its accessible name holds the chance.
+// Every section of a tab's chances in one list: the section's title, its
+// facts, then its outcomes, a row each: the outcome (its parts painted as the
+// main window paints them), a bar as long as its chance, and the chance as a
+// percentage. The exact fraction is each row's tooltip and accessible
+// description; its accessible name holds the chance. Sections laid out as a
+// table (ChanceSection::columns) are left to the caller.
 class ChanceList : public QTreeWidget {
 public:
-    ChanceList(const QString& title, const std::vector<ChanceRow>& rows, QWidget* parent);
+    explicit ChanceList(QWidget* parent);
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    void setSections(const std::vector<ChanceSection>& sections);
 };
 
 // The roles the list's delegate paints from.

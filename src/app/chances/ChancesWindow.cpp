@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -38,14 +37,6 @@ QString fromStd(const std::string& text)
 QString percent(const Fraction& chance)
 {
     return fromStd(chance.percentText()) + QLatin1Char('%');
-}
-
-QString factText(const ChanceFact& fact)
-{
-    QString text = fromStd(fact.label) + QStringLiteral(": ") + fromStd(fact.value);
-    if (!fact.exact.empty())
-        text += QStringLiteral(" (") + fromStd(fact.exact) + QLatin1Char(')');
-    return text;
 }
 
 QLabel* makeLabel(const QString& text, QWidget* parent)
@@ -115,9 +106,11 @@ ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget*
     header_ = makeLabel(QString(), this);
     header_->setObjectName(QStringLiteral("lChancesInputs"));
     header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
+    list_ = new ChanceList(this);
+    tables_ = new QWidget(this);
+    tablesLayout_ = new QVBoxLayout(tables_);
+    tablesLayout_->setContentsMargins(0, 0, 0, 0);
+    tables_->hide();
     copy_ = new QPushButton(QStringLiteral("&Copy"), this);
     copy_->setObjectName(QStringLiteral("bChancesCopy"));
     connect(copy_, &QPushButton::clicked, this, &ChancesWindow::copyToClipboard);
@@ -127,7 +120,8 @@ ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget*
     buttons->addWidget(copy_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header_);
-    layout->addWidget(scroll_, 1);
+    layout->addWidget(list_, 1);
+    layout->addWidget(tables_);
     layout->addLayout(buttons);
 
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Escape)}) {
@@ -259,31 +253,26 @@ void ChancesWindow::render()
                                                         : shown_->tab + QStringLiteral(": ") + shown_->inputs;
     header_->setText(headerText);
 
-    auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
+    list_->setSections(shown_->report.sections);
+
+    // The tables (Misc.'s attrition) are made again; the list is reused.
+    while (QLayoutItem* item = tablesLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    bool anyTable = false;
     for (const ChanceSection& section : shown_->report.sections) {
-        QLabel* title = makeLabel(fromStd(section.title), content);
+        if (section.columns.empty())
+            continue;
+        QLabel* title = makeLabel(fromStd(section.title), tables_);
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
-        layout->addWidget(title);
-        if (!section.error.empty()) {
-            QLabel* message = makeLabel(fromStd(section.error), content);
-            message->setObjectName(QStringLiteral("lChancesError"));
-            layout->addWidget(message);
-            continue;
-        }
-        for (const ChanceFact& fact : section.facts)
-            layout->addWidget(makeLabel(factText(fact), content));
-        if (!section.columns.empty())
-            layout->addWidget(makeTable(section, content));
-        else if (!section.rows.empty())
-            layout->addWidget(new ChanceList(fromStd(section.title), section.rows, content));
+        tablesLayout_->addWidget(title);
+        tablesLayout_->addWidget(makeTable(section, tables_));
+        anyTable = true;
     }
-    layout->addStretch();
-    delete scroll_->takeWidget();
-    scroll_->setWidget(content);
+    tables_->setVisible(anyTable);
 
     // Screen readers hear that the chances changed, and for what.
     setAccessibleName(QStringLiteral("Chances: ") + shown_->tab);

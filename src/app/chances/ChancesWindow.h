@@ -10,11 +10,12 @@
 
 class QLabel;
 class QPushButton;
-class QScrollArea;
+class QVBoxLayout;
 class QTabWidget;
 
 namespace talvex::app {
 
+class ChanceList;
 class DiceService;
 struct PageChances;
 
@@ -53,7 +54,9 @@ private:
     const DiceService& dice_;
     QWidget* mainWindow_;
     QLabel* header_;
-    QScrollArea* scroll_;
+    ChanceList* list_;
+    QWidget* tables_; // the sections laid out as tables, below the list
+    QVBoxLayout* tablesLayout_;
     QPushButton* copy_;
     QTimer pending_;
     bool handBackActivation_ = false; // one refresh for a burst of changes, after their own handlers
