@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -193,6 +194,13 @@ private slots:
 
         // Surprise 2d6 + 7 - 3 >= 9 with an overrun: 5 or more on two dice.
         QVERIFY(chances->plainText().contains(QStringLiteral("Surprise: Attacker surprise\t83.3%\t5/6")));
+        // The row reads out its chance; the exact fraction is its description and tooltip.
+        const auto rows = chances->findChild<QTreeWidget*>(QStringLiteral("lvChances"))
+                              ->findItems(QStringLiteral("Attacker surprise"), Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0]->data(0, Qt::AccessibleTextRole).toString(), QStringLiteral("Attacker surprise: 83.3%"));
+        QCOMPARE(rows[0]->data(2, Qt::AccessibleDescriptionRole).toString(), QStringLiteral("5/6"));
+        QCOMPARE(rows[0]->toolTip(1), QStringLiteral("5/6"));
         QCOMPARE(DiceCounted(w), counted);
         QCOMPARE(Find<QPlainTextEdit>(w, "memoDiceStats")->toPlainText(), stats);
         for (const char* result : {"tSurpriseResult", "tAttackerResult", "tDefenderResult", "tCombatDR"})
