@@ -67,6 +67,7 @@ private:
         const QFontMetrics metrics(option.font);
         int x = option.rect.left() + 4;
         painter->save();
+        painter->setClipRect(option.rect); // long sentences end in "…" inside their column
         for (qsizetype i = 0; i < texts.size(); ++i) {
             if (i > 0) {
                 const QString separator = QStringLiteral(" / ");
@@ -77,7 +78,9 @@ private:
                 x += metrics.horizontalAdvance(separator);
             }
             const QColor chip = ToneColour(static_cast<Tone>(tones.value(i).toInt()));
-            const int width = metrics.horizontalAdvance(texts[i]) + (chip.isValid() ? 2 * kChipPadding : 0);
+            const int padding = chip.isValid() ? 2 * kChipPadding : 0;
+            const QString text = metrics.elidedText(texts[i], Qt::ElideRight, option.rect.right() - x - padding - 4);
+            const int width = metrics.horizontalAdvance(text) + padding;
             QRect box(x, option.rect.top() + 2, width, option.rect.height() - 4);
             if (chip.isValid()) {
                 painter->fillRect(box, chip);
@@ -86,7 +89,7 @@ private:
             } else {
                 painter->setPen(plainText);
             }
-            painter->drawText(box, Qt::AlignVCenter | Qt::TextSingleLine, texts[i]);
+            painter->drawText(box, Qt::AlignVCenter | Qt::TextSingleLine, text);
             x += width;
         }
         painter->restore();

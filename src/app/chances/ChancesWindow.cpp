@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -55,7 +56,7 @@ QTableWidget* makeTable(const ChanceSection& section, QWidget* parent)
     table->setAccessibleName(fromStd(section.title));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     QStringList columns;
     for (const std::string& column : section.columns)
         columns << fromStd(column);
@@ -77,8 +78,11 @@ QTableWidget* makeTable(const ChanceSection& section, QWidget* parent)
         }
     }
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setMinimumSectionSize(table->fontMetrics().horizontalAdvance(QStringLiteral("100.0%"))
+                                                     + 8);
     table->resizeRowsToContents();
-    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth()
+                 + table->horizontalScrollBar()->sizeHint().height(); // room for its bar when narrow
     for (int r = 0; r < table->rowCount(); ++r)
         height += table->rowHeight(r);
     table->setFixedHeight(height);
@@ -102,6 +106,7 @@ ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget*
     // Esc) are its own, and closing the main window still quits.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(440, std::max(mainWindow->height(), 640)); // room for a tab's chances without scrolling much
+    setMinimumWidth(400);                             // narrower, the outcomes and the attrition table are cut short
 
     header_ = makeLabel(QString(), this);
     header_->setObjectName(QStringLiteral("lChancesInputs"));
@@ -145,11 +150,19 @@ void ChancesWindow::showBesideMainWindow()
         QPoint at = main.topRight() + QPoint(kGap, 0);
         if (const QScreen* screen = mainWindow_->screen()) {
             const QRect room = screen->availableGeometry();
-            if (at.x() + width() > room.right())
-                at.setX(main.left() - kGap - width()); // on the left when the right has no room
-            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+            const int right = room.right() - main.right() - kGap;
+            const int left = main.left() - room.left() - kGap;
+            // The right side, else the left; where neither holds it, the wider
+            // of the two, the window narrowed to fit where it can be.
+            const bool onLeft = right < width() && (left >= width() || left > right);
+            const int roomBeside = onLeft ? left : right;
+            if (roomBeside < width())
+                resize(std::max(roomBeside, minimumWidth()), height());
+            if (onLeft)
+                at.setX(main.left() - kGap - width());
             if (height() > room.height())
                 resize(width(), room.height());
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
             at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
         }
         move(at);
