@@ -15,3 +15,5 @@ fi
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_log_append"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_click_resolve"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_first_tab_show"
+"$build/bench/bench_chances"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_chances_window"

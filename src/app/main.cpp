@@ -42,8 +42,10 @@ void ReadCommandLine(int& argc, char* argv[])
     QCoreApplication cli(argc, argv);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); // -platform, -session
-    parser.setApplicationDescription(QString::fromLatin1(talvex::app::kProgramDescription)
-                                     + QStringLiteral(" Takes no arguments: it opens its window."));
+    parser.setApplicationDescription(
+        QString::fromLatin1(talvex::app::kProgramDescription)
+        + QStringLiteral(" Takes no arguments: it opens its window. F2 in the window opens the Chances window: the "
+                         "exact chance of every outcome of the shown tab's buttons, before any die is rolled."));
     parser.addHelpOption();
     parser.addVersionOption();
     AcceptQtOptions(parser);

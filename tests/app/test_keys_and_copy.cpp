@@ -72,7 +72,7 @@ QStringList Entries(const QMenu* menu)
     QStringList texts;
     for (const QAction* action : menu->actions()) {
         QString text = action->text();
-        if (!action->shortcut().isEmpty())
+        if (!action->shortcut().isEmpty() && action->isShortcutVisibleInContextMenu())
             text += QLatin1Char('\t') + action->shortcut().toString();
         texts << text;
     }
@@ -171,7 +171,7 @@ private slots:
             QWidget* page = tabs->widget(i);
             QMenu* menu = RightClick(page, EmptySpot(page));
             QVERIFY(menu);
-            QCOMPARE(Entries(menu), (QStringList{"Copy Results", "Keys and About\u2026\tF1"}));
+            QCOMPARE(Entries(menu), (QStringList{"Copy Results", "Chances\u2026 (F2)", "Keys and About\u2026 (F1)"}));
             // Nothing to copy yet, but the flak total and the counts.
             const bool showsResults = tabs->tabText(i) == "Air" || tabs->tabText(i) == "Stats";
             QCOMPARE(Entry(menu, QStringLiteral("Copy Results"))->isEnabled(), showsResults);
@@ -179,7 +179,7 @@ private slots:
         }
         QMenu* menu = RightClick(tabs->currentWidget(), EmptySpot(tabs->currentWidget()));
         QVERIFY(menu);
-        Choose(menu, QStringLiteral("Keys and About\u2026"));
+        Choose(menu, QStringLiteral("Keys and About\u2026 (F1)"));
         QTRY_VERIFY(KeysAndAbout(w.get()) && KeysAndAbout(w.get())->isVisible());
     }
 

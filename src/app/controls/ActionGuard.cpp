@@ -10,14 +10,20 @@
 
 namespace talvex::app {
 
-void ShowErrorBox(QWidget* parent, const QString& message)
+QString ErrorBoxText(const QString& message)
 {
     // No message of ours holds a control character; one that came in with a
     // typed text shows by its name instead of cutting or garbling the box.
     QString text = QString::fromStdString(talvex::WithVisibleControls(message.toStdString()));
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvex Aide"), text, QMessageBox::Ok, parent);
+    return text;
+}
+
+void ShowErrorBox(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvex Aide"), ErrorBoxText(message), QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText); // the typed text is shown as it stands
     box.exec();
 }

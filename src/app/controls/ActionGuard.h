@@ -18,6 +18,10 @@ namespace talvex::app {
 
 using Action = std::function<void()>;
 
+// The error box's text for `message`: a full stop appended when it has none,
+// any control character shown by its name.
+QString ErrorBoxText(const QString& message);
+
 // Shows `message` in the application's error box (title "Talvex Aide", stop
 // icon, OK), with a full stop appended when it has none and any control
 // character shown by its name.

@@ -4,6 +4,7 @@
 
 #include "ui_MainForm.h"
 
+#include "chances/ChancesLauncher.h"
 #include "controls/AccessibleNames.h"
 #include "controls/ActionGuard.h"
 #include "controls/ControlEvents.h"
@@ -92,8 +93,15 @@ TfMain::TfMain(QWidget* parent)
     // The counts' text is rebuilt once per action, however many dice it rolls.
     guard_->setAfterEachAction([stats] { stats->refreshIfStale(); });
 
+    // F2 anywhere in the window opens the Chances window.
+    chances_ = new ChancesLauncher(this, tabs, *dice_);
     AddPageMenu();
     FormCreate();
+}
+
+QAction* TfMain::chancesAction() const
+{
+    return chances_->action();
 }
 
 TfMain::~TfMain() = default;
@@ -130,11 +138,13 @@ void TfMain::AddPageMenu()
     pageMenu_->addAction(copyResults);
 
     // F1 anywhere in the window, and the same entry on every page.
-    auto* keysAndAbout = new QAction(QStringLiteral("Keys and About\u2026"), this);
+    auto* keysAndAbout = new QAction(QStringLiteral("Keys and About\u2026 (F1)"), this);
     keysAndAbout->setShortcut(QKeySequence(Qt::Key_F1));
     keysAndAbout->setShortcutContext(Qt::WindowShortcut);
+    keysAndAbout->setShortcutVisibleInContextMenu(false); // the text names the key already
     connect(keysAndAbout, &QAction::triggered, this, [this] { RunGuarded(this, [this] { ShowKeysAndAbout(); }); });
     addAction(keysAndAbout);
+    pageMenu_->addAction(chances_->action());
     pageMenu_->addAction(keysAndAbout);
 }
 

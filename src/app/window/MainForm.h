@@ -33,6 +33,7 @@ class QAction;
 
 namespace talvex::app {
 class ActionGuard;
+class ChancesLauncher;
 class ControlEvents;
 class DiceService;
 class KeysAndAboutWindow;
@@ -54,6 +55,9 @@ public:
     talvex::app::DiceService& dice() { return *dice_; }
     const talvex::app::DiceService& dice() const { return *dice_; }
 
+    // "Chances… (F2)": opens the Chances window (made when first asked for).
+    QAction* chancesAction() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     // A new desktop palette or style paints the window's desktop colours again.
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<talvex::app::ControlEvents> rules_;
     talvex::app::PageMenu* pageMenu_ = nullptr;
     QPointer<talvex::app::KeysAndAboutWindow> keysAndAbout_;
+    talvex::app::ChancesLauncher* chances_ = nullptr; // a child of the window
     bool shownOnce_ = false;
     bool repainting_ = false; // painting sends palette changes of its own
 };

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#pragma once
+
+#include "core/ChanceReport.h"
+#include "core/Dice.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace talvex::app {
+
+// The chances of the buttons of one tab, with the inputs they were read from.
+struct PageChances {
+    QString tab;    // "Ground"
+    QString inputs; // the inputs as the player set them, in words
+    ChanceReport report;
+};
+
+// Reads the inputs of `page`, the page of the tab named `tab`, as its buttons
+// would read them now, and computes their chances. Reads only: it writes no
+// control, rolls no die and runs no exit check. A field a button would
+// correct first (the planes count) is read as corrected. `counts`: the faces
+// rolled so far, for the Stats tab.
+PageChances ReadPageChances(const QString& tab, const QWidget* page, const FaceCounts& counts);
+
+} // namespace talvex::app

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "core/GroundChances.h"
+
+#include "core/ActionError.h"
+#include "core/ChanceTally.h"
+#include "core/DiceWalk.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace talvex {
+namespace {
+
+struct GroundRun {
+    Surprise surprise;
+    std::optional<CombatOutcome> outcome; // none when the look-up stopped
+    std::string error;
+};
+
+using ResultKey = std::tuple<int, int, int, int, int, int>;
+
+ResultKey keyOf(const CombatResult& r)
+{
+    return {r.AttackerLoss, r.AttackerOption, r.DefenderLoss, r.DefenderOption, r.Exploit, r.DefenderDG};
+}
+
+Tone sideTone(SurpriseSide side)
+{
+    // The surprise field: green when the attacker gains columns, red when
+    // the defender does.
+    switch (side) {
+    case SurpriseSide::Attacker:
+        return Tone::Good;
+    case SurpriseSide::Defender:
+        return Tone::Bad;
+    case SurpriseSide::None:
+        break;
+    }
+    return Tone::Plain;
+}
+
+// Rows sorted by falling chance, then by text: the likeliest first.
+void sortByChance(std::vector<ChanceRow>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const ChanceRow& a, const ChanceRow& b) {
+        if (a.chance != b.chance)
+            return a.chance > b.chance;
+        return a.text() < b.text();
+    });
+}
+
+ChanceFact expectation(std::string label, const Fraction& value)
+{
+    return {std::move(label), value.decimalText(), value.text()};
+}
+
+} // namespace
+
+ChanceReport GroundChances(const GroundChanceInputs& in)
+{
+    std::map<SurpriseSide, ChanceTally> sides;
+    std::map<int, std::pair<SurpriseSide, int>> shiftOf; // column shift -> side and shift roll
+    std::map<int, ChanceTally> shifts;
+    std::map<std::pair<int, int>, ChanceTally> columns; // raw, final
+    std::map<ResultKey, std::pair<CombatResult, ChanceTally>> results;
+    std::map<std::string, ChanceTally> errors;
+    std::optional<std::int64_t> odds;
+    ChanceTally defenderLoses, attackerLoses, defenderSteps, attackerSteps;
+
+    ForEachWayTheDiceFall(
+        [&](const RollDiceFn& roll) {
+            GroundRun run{RollSurprise(roll, in.ratings, in.overrun), std::nullopt, {}};
+            const CombatRoll combat = RollCombat(roll, in.ratings);
+            try {
+                run.outcome = LookUpGroundCombat(in.ratio, in.terrain, run.surprise.columnShift, combat.row);
+            } catch (const ActionError& e) {
+                run.error = e.message();
+            }
+            return run;
+        },
+        [&](const GroundRun& run, const Fraction& chance) {
+            sides[run.surprise.side] += chance;
+            shiftOf[run.surprise.columnShift] = {run.surprise.side, run.surprise.shiftRoll};
+            shifts[run.surprise.columnShift] += chance;
+            if (!run.outcome) {
+                errors[run.error] += chance;
+                return;
+            }
+            const CombatOutcome& outcome = *run.outcome;
+            odds = outcome.odds;
+            columns[{outcome.rawColumn, outcome.finalColumn}] += chance;
+            auto& [result, resultChance] = results[keyOf(outcome.result)];
+            result = outcome.result;
+            resultChance += chance;
+            if (outcome.result.DefenderLoss > 0)
+                defenderLoses += chance;
+            if (outcome.result.AttackerLoss > 0)
+                attackerLoses += chance;
+            defenderSteps.add(chance, outcome.result.DefenderLoss);
+            attackerSteps.add(chance, outcome.result.AttackerLoss);
+        });
+
+    ChanceReport report;
+
+    ChanceSection details = MakeSection("Odds and columns");
+    if (odds)
+        details.facts.push_back({"Odds", OddsText(*odds), {}});
+    for (auto it = columns.rbegin(); it != columns.rend(); ++it)
+        details.rows.push_back(MakeRow("Column " + ColumnText(it->first.first, it->first.second), it->second.value()));
+    for (const auto& [message, chance] : errors)
+        details.rows.push_back(MakeRow(message, chance.value(), Tone::Bad));
+    report.sections.push_back(std::move(details));
+
+    ChanceSection surprise = MakeSection("Surprise");
+    surprise.rows.push_back(MakeRow("Attacker surprise", sides[SurpriseSide::Attacker].value(), Tone::Good));
+    surprise.rows.push_back(MakeRow("No surprise", sides[SurpriseSide::None].value()));
+    surprise.rows.push_back(MakeRow("Defender surprise", sides[SurpriseSide::Defender].value(), Tone::Bad));
+    report.sections.push_back(std::move(surprise));
+
+    ChanceSection shiftSection = MakeSection("Column shift");
+    for (auto it = shifts.rbegin(); it != shifts.rend(); ++it) {
+        const auto [side, shiftRoll] = shiftOf[it->first];
+        shiftSection.rows.push_back(MakeRow(SurpriseText(side, shiftRoll), it->second.value(), sideTone(side)));
+    }
+    report.sections.push_back(std::move(shiftSection));
+
+    ChanceSection resultSection = MakeSection("Result (attacker / defender)");
+    for (const auto& [key, entry] : results) {
+        const auto& [result, chance] = entry;
+        resultSection.rows.push_back(
+            {{{AttackerResultText(result, in.overrun), AttackerHarmed(result) ? Tone::Bad : Tone::Good},
+              {DefenderResultText(result), DefenderHarmed(result) ? Tone::Bad : Tone::Good}},
+             chance.value()});
+    }
+    for (const auto& [message, chance] : errors)
+        resultSection.rows.push_back(MakeRow(message, chance.value(), Tone::Bad));
+    sortByChance(resultSection.rows);
+    report.sections.push_back(std::move(resultSection));
+
+    ChanceSection losses = MakeSection("Losses");
+    losses.exclusive = false;
+    losses.facts.push_back(expectation("Expected steps lost by the defender", defenderSteps.value()));
+    losses.facts.push_back(expectation("Expected steps lost by the attacker", attackerSteps.value()));
+    losses.rows.push_back(MakeRow("Defender loses at least one step", defenderLoses.value()));
+    losses.rows.push_back(MakeRow("Attacker loses at least one step", attackerLoses.value()));
+    report.sections.push_back(std::move(losses));
+    return report;
+}
+
+} // namespace talvex

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#pragma once
+
+#include "core/ChanceReport.h"
+#include "core/GroundCombat.h"
+
+namespace talvex {
+
+// The inputs of "Resolve Combat" once read: the odds ratio of the two
+// factors (GroundOddsRatio), the ratings, the terrain and the overrun box.
+struct GroundChanceInputs {
+    float ratio = 1.0f;
+    GroundRatings ratings{3, 3, 0};
+    Terrain terrain = Terrain::Open;
+    bool overrun = false;
+};
+
+// Sections "Odds and columns", "Surprise", "Column shift", "Result" and
+// "Losses", from RollSurprise, RollCombat and LookUpGroundCombat over every
+// way their five dice can fall. Odds beyond the 64-bit range stop the look-up
+// after the dice: the result then lists that message with its chance.
+ChanceReport GroundChances(const GroundChanceInputs& in);
+
+} // namespace talvex

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "core/TurnChances.h"
+
+#include "core/DiceWalk.h"
+#include "core/TurnRolls.h"
+
+#include <map>
+
+namespace talvex {
+
+ChanceReport TurnChances()
+{
+    ChanceReport report;
+
+    // Every run that accepts its first pair takes two rolls; the tied pairs
+    // are rolled again.
+    const auto initiative = AcceptedOutcomeChances<bool>(
+        [](const RollDiceFn& roll) { return RollInitiative(roll).alliesWin(); }, [](bool) { return 2; });
+    const auto firstPairs = OutcomeChances<bool>([](const RollDiceFn& roll) { return roll(2) == roll(2); });
+    ChanceSection initiativeSection = MakeSection("Initiative");
+    initiativeSection.facts.push_back(
+        {"A tie, rolled again", firstPairs.at(true).percentText() + "%", firstPairs.at(true).text()});
+    initiativeSection.rows.push_back(MakeRow("Allies win Initiative!", initiative.at(true)));
+    initiativeSection.rows.push_back(MakeRow("Axis win Initiative!", initiative.at(false)));
+    report.sections.push_back(std::move(initiativeSection));
+
+    ChanceSection weather = MakeSection("Weather/Flight Roll");
+    for (const auto& [value, chance] :
+         OutcomeChances<int>([](const RollDiceFn& roll) { return RollWeatherFlight(roll); }))
+        weather.rows.push_back(MakeRow("Weather/Flight Roll: " + std::to_string(value), chance));
+    report.sections.push_back(std::move(weather));
+
+    // The reinforcement roll is two dice as they fall.
+    ChanceSection reinforcements = MakeSection("Reinforcement Roll");
+    for (const auto& [value, chance] : OutcomeChances<int>([](const RollDiceFn& roll) { return roll(2); }))
+        reinforcements.rows.push_back(MakeRow("Reinforcement Roll: " + std::to_string(value), chance));
+    report.sections.push_back(std::move(reinforcements));
+    return report;
+}
+
+} // namespace talvex

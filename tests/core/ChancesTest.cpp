@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "core/AirChances.h"
+#include "core/DiceFairness.h"
+#include "core/DiceWalk.h"
+#include "core/Fraction.h"
+#include "core/GroundChances.h"
+#include "core/InternalError.h"
+#include "core/MiscChances.h"
+#include "core/TurnChances.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+namespace talvex {
+namespace {
+
+// The chance of the row whose text is `text` in the section titled `title`.
+Fraction ChanceOf(const ChanceReport& report, const std::string& title, const std::string& text)
+{
+    for (const ChanceSection& section : report.sections) {
+        if (section.title != title)
+            continue;
+        for (const ChanceRow& row : section.rows) {
+            if (row.text() == text)
+                return row.chance;
+        }
+        ADD_FAILURE() << "no row \"" << text << "\" in \"" << title << "\"";
+        return Fraction(-1);
+    }
+    ADD_FAILURE() << "no section \"" << title << "\"";
+    return Fraction(-1);
+}
+
+// Every list of outcomes of one button sums to exactly 1.
+void ExpectSumsOfOne(const ChanceReport& report)
+{
+    for (const ChanceSection& section : report.sections) {
+        if (!section.exclusive)
+            continue;
+        if (section.columns.empty()) {
+            Fraction sum;
+            for (const ChanceRow& row : section.rows)
+                sum += row.chance;
+            EXPECT_EQ(sum, Fraction(1)) << section.title << ": " << sum.text();
+        }
+        for (std::size_t column = 0; column < section.columns.size(); ++column) {
+            Fraction sum;
+            for (const auto& cells : section.cells)
+                sum += cells[column];
+            EXPECT_EQ(sum, Fraction(1)) << section.title << " " << section.columns[column];
+        }
+    }
+}
+
+TEST(Fraction, ArithmeticInLowestTermsAndRoundedTexts)
+{
+    EXPECT_EQ((Fraction(1, 6) + Fraction(1, 3)).text(), "1/2");
+    EXPECT_EQ((Fraction(5, 18) * Fraction(6, 5)).text(), "1/3");
+    EXPECT_EQ((Fraction(1) - Fraction(73, 648)).text(), "575/648");
+    EXPECT_EQ(Fraction(2, -4).text(), "-1/2");
+    EXPECT_LT(Fraction(1, 7), Fraction(1, 6));
+    const std::pair<Fraction, const char*> percents[] = {
+        {Fraction(1, 6), "16.7"}, {Fraction(1, 16), "6.3"},   {Fraction(1, 1), "100.0"},
+        {Fraction(0), "0.0"},     {Fraction(1, 2000), "0.1"}, {Fraction(1, 2001), "0.0"},
+    };
+    for (const auto& [value, text] : percents)
+        EXPECT_EQ(value.percentText(), text) << value.text();
+    EXPECT_EQ(Fraction(7, 12).decimalText(), "0.58");
+    EXPECT_EQ(Fraction(5, 2).decimalText(), "2.50");
+}
+
+TEST(Fraction, FaultsThrowInsteadOfWrapping)
+{
+    const std::int64_t big = std::numeric_limits<std::int64_t>::max() / 2;
+    EXPECT_THROW(Fraction(1, 0), InternalError);
+    EXPECT_THROW(Fraction(big) * Fraction(3), InternalError);
+    EXPECT_THROW(Fraction(big) + Fraction(big) + Fraction(big), InternalError);
+    EXPECT_THROW(Fraction(1, big) + Fraction(1, big - 1), InternalError);
+    EXPECT_THROW(Fraction(3, 2).percentText(), InternalError);
+}
+
+TEST(DiceWalk, SumsOfTwoDice)
+{
+    const auto sums = SumsOfDice(2);
+    ASSERT_EQ(sums.size(), 11u);
+    EXPECT_EQ(sums[0].sum, 2);
+    EXPECT_EQ(sums[5].sum, 7);
+    EXPECT_EQ(sums[5].ways, 6);
+    EXPECT_THROW(SumsOfDice(0), InternalError);
+}
+
+// Hand-checked: the sums of two dice from 10 up are 6 of 36 falls, from 9 up
+// 10; up to 5 are 10, up to 6 are 15; two dice above 4 are 30 of 36.
+TEST(Chances, HandCheckedFractions)
+{
+    const ChanceReport ground = GroundChances({});
+    EXPECT_EQ(ChanceOf(ground, "Surprise", "Attacker surprise"), Fraction(1, 6));
+    EXPECT_EQ(ChanceOf(ground, "Surprise", "Defender surprise"), Fraction(5, 18));
+    EXPECT_EQ(ChanceOf(ground, "Surprise", "No surprise"), Fraction(5, 9));
+    EXPECT_EQ(ChanceOf(ground, "Column shift", "Up 3 Columns"), Fraction(1, 36));
+    EXPECT_EQ(ChanceOf(ground, "Column shift", "none"), Fraction(5, 9));
+
+    GroundChanceInputs overrun;
+    overrun.overrun = true;
+    const ChanceReport overrunReport = GroundChances(overrun);
+    EXPECT_EQ(ChanceOf(overrunReport, "Surprise", "Attacker surprise"), Fraction(5, 18));
+    EXPECT_EQ(ChanceOf(overrunReport, "Surprise", "Defender surprise"), Fraction(5, 12));
+
+    // 0 against 0: the attacker aborts on 5 or less; a hit on a 6.
+    const ChanceReport ata = AtAChances(0, 0);
+    EXPECT_EQ(ChanceOf(ata, "Air to air", "Attacker Abort"), Fraction(10, 36) * Fraction(5, 6));
+    EXPECT_EQ(ChanceOf(ata, "Air to air", "Attacker & Defender Hit & Abort"), Fraction(16, 36) * Fraction(1, 6));
+
+    MiscChanceInputs misc;
+    const ChanceReport miscReport = MiscChances(misc);
+    EXPECT_EQ(ChanceOf(miscReport, "Air drop", "Paradrop Success"), Fraction(5, 6));
+    EXPECT_EQ(ChanceOf(miscReport, "Blow Dump", "50% of Supplies Destroyed."), Fraction(1, 3));
+    EXPECT_EQ(ChanceOf(miscReport, "Active Plane", "Reduce Air Unit"), Fraction(6, 36));
+    misc.advanceSelf = true;
+    EXPECT_EQ(ChanceOf(MiscChances(misc), "Active Plane (Advance / Self)", "Reduce Air Unit"), Fraction(1, 36));
+}
+
+// The tied pairs rolled again: a tie is sum over s of (ways(s)/36)^2 = 146/1296,
+// and by symmetry each side wins half of the rest.
+TEST(Chances, InitiativeReRollsMatchTheClosedForm)
+{
+    const ChanceReport turn = TurnChances();
+    EXPECT_EQ(ChanceOf(turn, "Initiative", "Allies win Initiative!"), Fraction(1, 2));
+    EXPECT_EQ(turn.sections.front().facts.front().exact, "73/648");
+    EXPECT_EQ(ChanceOf(turn, "Weather/Flight Roll", "Weather/Flight Roll: 36"), Fraction(1, 36));
+}
+
+// 12 flak points: every roll gives 3 aborts, and the hit die (+1) hits on 4
+// or more, half the time. With a hit, each of four planes is the hit one a
+// quarter of the time and stays OK a quarter of the time, whatever the
+// re-rolled dice.
+TEST(Chances, FlakPlaneSelectionsMatchTheClosedForm)
+{
+    const ChanceReport four = FlakChances(12, 4);
+    EXPECT_EQ(ChanceOf(four, "Aborts", "3 aborts"), Fraction(1));
+    EXPECT_EQ(ChanceOf(four, "Hit", "A plane is hit"), Fraction(1, 2));
+    for (int plane = 1; plane <= 4; ++plane) {
+        const std::string title = "Plane " + std::to_string(plane);
+        EXPECT_EQ(ChanceOf(four, title, std::to_string(plane) + ". OK"), Fraction(1, 4));
+        EXPECT_EQ(ChanceOf(four, title, std::to_string(plane) + ". Hit & Abort"), Fraction(1, 8));
+        EXPECT_EQ(ChanceOf(four, title, std::to_string(plane) + ". Abort"), Fraction(5, 8));
+    }
+    // Two planes and three aborts: both abort; one of them is hit when the
+    // die hits.
+    const ChanceReport two = FlakChances(12, 2);
+    EXPECT_EQ(ChanceOf(two, "Plane 2", "2. OK"), Fraction(0));
+    EXPECT_EQ(ChanceOf(two, "Plane 2", "2. Hit & Abort"), Fraction(1, 4));
+    // No flak: nothing aborts, every plane comes through.
+    EXPECT_EQ(ChanceOf(FlakChances(-20, 3), "Plane 3", "3. OK"), Fraction(1));
+}
+
+TEST(Chances, OddsBeyondTheRangeAreAnOutcomeNamedByTheirMessage)
+{
+    GroundChanceInputs in;
+    in.ratio = 1e30f;
+    const ChanceReport report = GroundChances(in);
+    EXPECT_EQ(ChanceOf(report, "Result (attacker / defender)", "Invalid floating point operation"), Fraction(1));
+    EXPECT_EQ(ChanceOf(report, "Surprise", "Attacker surprise"), Fraction(1, 6)); // shown before the look-up
+    ExpectSumsOfOne(report);
+}
+
+TEST(Chances, EveryListSumsToExactlyOne)
+{
+    std::mt19937 random(20261217);
+    const float ratios[] = {1.0f, 3.00001f, -2.5f, 0.2f, 7.0f, -12.0f, 40.0f};
+    for (int i = 0; i < 40; ++i) {
+        GroundChanceInputs in;
+        in.ratio = ratios[random() % std::size(ratios)];
+        in.ratings = {static_cast<std::int32_t>(random() % 21) - 10, static_cast<std::int32_t>(random() % 21) - 10,
+                      static_cast<std::int32_t>(random() % 5)};
+        in.terrain = static_cast<Terrain>(random() % 4);
+        in.overrun = random() % 2 == 0;
+        ExpectSumsOfOne(GroundChances(in));
+        ExpectSumsOfOne(AtAChances(static_cast<int>(random() % 18) - 2, static_cast<int>(random() % 18) - 2));
+        ExpectSumsOfOne(FlakChances(static_cast<int>(random() % 20) - 5, 1 + static_cast<int>(random() % 4)));
+        ExpectSumsOfOne(MiscChances({random() % 2 == 0, random() % 2 == 0, static_cast<AirDropType>(random() % 8),
+                                     random() % 2 == 0, random() % 2 == 0}));
+    }
+    ExpectSumsOfOne(TurnChances());
+}
+
+TEST(DiceFairness, ChiSquareAndItsTail)
+{
+    // The 5% and 1% points of chi-square with 5 degrees of freedom.
+    EXPECT_NEAR(ChiSquareTail5(11.0705), 0.05, 1e-5);
+    EXPECT_NEAR(ChiSquareTail5(15.0863), 0.01, 1e-5);
+    EXPECT_EQ(ChiSquareTail5(0), 1.0);
+
+    const DiceFairness even = JudgeDiceFairness({10, 10, 10, 10, 10, 10});
+    EXPECT_EQ(even.chiSquare, 0.0);
+    EXPECT_EQ(even.pValue, 1.0);
+    // (20-10)^2/10 + 5 * (8-10)^2/10 = 10 + 2 = 12.
+    const DiceFairness uneven = JudgeDiceFairness({20, 8, 8, 8, 8, 8});
+    EXPECT_DOUBLE_EQ(uneven.chiSquare, 12.0);
+    EXPECT_LT(uneven.pValue, 0.05);
+}
+
+} // namespace
+} // namespace talvex
