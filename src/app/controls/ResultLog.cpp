@@ -43,7 +43,7 @@ void AppendLogLine(QPlainTextEdit* log, const QString& line)
 }
 
 ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, const QString& name,
-                     ControlEvents& rules)
+                     ControlEvents& events)
     : memo_(memo), showDice_(showDice)
 {
     SetUpResultLog(memo);
@@ -51,7 +51,7 @@ ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton*
     // The caption says "Clear" alone; both logs' buttons would sound alike.
     clear->setAccessibleName(QStringLiteral("Clear ") + name);
     memo->setFont(UiFont(13));
-    rules.onClick(clear, [memo] { memo->clear(); });
+    events.onClick(clear, [memo] { memo->clear(); });
 }
 
 void ResultLog::append(const QString& text, int dr)

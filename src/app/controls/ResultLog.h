@@ -29,7 +29,7 @@ class ControlEvents;
 class ResultLog {
 public:
     ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, const QString& name,
-              ControlEvents& rules);
+              ControlEvents& events);
 
     // A line about a roll of `dr`.
     void append(const QString& text, int dr);

@@ -36,10 +36,10 @@ UpDown::UpDown(QWidget* parent)
     connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
 }
 
-void UpDown::associate(QLineEdit* edit, int min, int max, ControlEvents* rules)
+void UpDown::associate(QLineEdit* edit, int min, int max, ControlEvents* events)
 {
     edit_ = edit;
-    rules_ = rules;
+    events_ = events;
     min_ = min;
     max_ = max;
     bool ok = false;
@@ -63,7 +63,7 @@ void UpDown::stepBy(int delta)
     const long long typed = edit_->text().trimmed().toLongLong(&ok);
     const long long from = std::clamp<long long>(ok ? typed : position_, min_, max_);
     position_ = static_cast<int>(std::clamp<long long>(from + delta, min_, max_));
-    rules_->setText(edit_, QString::number(position_));
+    events_->setText(edit_, QString::number(position_));
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)

@@ -22,7 +22,7 @@ public:
     explicit UpDown(QWidget* parent = nullptr);
 
     // Attaches the spinner to a named edit (see AccessibleNames.h).
-    void associate(QLineEdit* edit, int min, int max, ControlEvents* rules);
+    void associate(QLineEdit* edit, int min, int max, ControlEvents* events);
     int minimum() const { return min_; }
     int maximum() const { return max_; }
 
@@ -36,7 +36,7 @@ private:
     QToolButton* up_;
     QToolButton* down_;
     QLineEdit* edit_ = nullptr;
-    ControlEvents* rules_ = nullptr;
+    ControlEvents* events_ = nullptr;
     int min_ = 0;
     int max_ = 100;
     int position_ = 0;

@@ -37,8 +37,8 @@ constexpr int kFlakRows = 5;
 
 } // namespace
 
-AirPage::AirPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
-    : OnDemandPage(QStringLiteral("TabSheet4"), parent), dice_(dice), rules_(rules)
+AirPage::AirPage(DiceService& dice, ControlEvents& events, QWidget* parent)
+    : OnDemandPage(QStringLiteral("TabSheet4"), parent), dice_(dice), events_(events)
 {}
 
 void AirPage::build()
@@ -82,33 +82,33 @@ void AirPage::build()
     MarkResultField(ui->lblFlakDR, QStringLiteral("Flak Dice"));
     MarkResultField(ui->lblFlakPoints, QStringLiteral("Flak Points"));
 
-    ui->UpDown6->associate(ui->tAttAtA, -2, 15, &rules_);
-    ui->UpDown5->associate(ui->tDefAtA, -2, 15, &rules_);
-    ui->UpDown1->associate(ui->tQtyPlanes, kMinPlanes, kMaxPlanes, &rules_);
-    ui->UpDown2->associate(ui->tQtyHqs, 0, 5, &rules_);
-    ui->UpDown3->associate(ui->tShipFlak, 0, 5, &rules_);
-    ui->UpDown4->associate(ui->tQtyCAP, 0, 5, &rules_);
+    ui->UpDown6->associate(ui->tAttAtA, -2, 15, &events_);
+    ui->UpDown5->associate(ui->tDefAtA, -2, 15, &events_);
+    ui->UpDown1->associate(ui->tQtyPlanes, kMinPlanes, kMaxPlanes, &events_);
+    ui->UpDown2->associate(ui->tQtyHqs, 0, 5, &events_);
+    ui->UpDown3->associate(ui->tShipFlak, 0, 5, &events_);
+    ui->UpDown4->associate(ui->tQtyCAP, 0, 5, &events_);
 
-    rules_.onClick(ui->bResolveAtA, [this] { bResolveAtAClick(); });
+    events_.onClick(ui->bResolveAtA, [this] { bResolveAtAClick(); });
 
     // Every change of a flak source recomputes the total.
-    rules_.onPick(ui->cbFlakAB, [this] { UpdateFlak(); });
+    events_.onPick(ui->cbFlakAB, [this] { UpdateFlak(); });
     for (QLineEdit* count : {ui->tQtyHqs, ui->tShipFlak, ui->tQtyCAP})
-        rules_.onChange(count, [this] { UpdateFlak(); });
+        events_.onChange(count, [this] { UpdateFlak(); });
     // Leaving a count: the planes are kept to a group, the others above zero.
-    rules_.onExit(ui->tQtyPlanes, [this] { tQtyPlanesExit(); });
+    events_.onExit(ui->tQtyPlanes, [this] { tQtyPlanesExit(); });
     for (QLineEdit* count : {ui->tQtyHqs, ui->tShipFlak, ui->tQtyCAP}) {
-        rules_.onExit(count, [this, count] {
+        events_.onExit(count, [this, count] {
             if (ReadIntegerField(count->text()) < 0)
-                rules_.setText(count, QStringLiteral("0"));
+                events_.setText(count, QStringLiteral("0"));
         });
     }
     // The bombers box shares the patrol-zone action.
-    rules_.onClick(ui->cbCAPZone, [this] { cbCAPZoneClick(); });
-    rules_.onClick(ui->cbStrategicBombers, [this] { cbCAPZoneClick(); });
-    rules_.onClick(ui->cbEscort, [this] { cbEscortClick(); });
-    rules_.onClick(ui->bFlak, [this] { bFlakClick(); });
-    rules_.onClick(ui->bResetFlak, [this] { bResetFlakClick(); });
+    events_.onClick(ui->cbCAPZone, [this] { cbCAPZoneClick(); });
+    events_.onClick(ui->cbStrategicBombers, [this] { cbCAPZoneClick(); });
+    events_.onClick(ui->cbEscort, [this] { cbEscortClick(); });
+    events_.onClick(ui->bFlak, [this] { bFlakClick(); });
+    events_.onClick(ui->bResetFlak, [this] { bResetFlakClick(); });
     // No default button: Enter on this tab clicks only a focused button.
 
     // The state start-up shows.
@@ -167,11 +167,11 @@ void AirPage::cbCAPZoneClick()
 {
     const bool patrolZone = ui->cbCAPZone->isChecked();
     ui->cbEscort->setEnabled(patrolZone);
-    rules_.setChecked(ui->cbEscort, true); // runs the escort action when it changes
+    events_.setChecked(ui->cbEscort, true); // runs the escort action when it changes
     cbEscortClick();
     ui->lblCAP->setEnabled(patrolZone);
     ui->tQtyCAP->setEnabled(patrolZone);
-    rules_.setText(ui->tQtyCAP, QStringLiteral("0"));
+    events_.setText(ui->tQtyCAP, QStringLiteral("0"));
 }
 
 void AirPage::cbEscortClick()
@@ -183,12 +183,12 @@ void AirPage::cbEscortClick()
 
 void AirPage::bResetFlakClick()
 {
-    rules_.setText(ui->tQtyPlanes, QStringLiteral("1"));
+    events_.setText(ui->tQtyPlanes, QStringLiteral("1"));
     air::kAirBaseList.choose(ui->cbFlakAB, air::kStartAirBase);
-    rules_.setText(ui->tQtyHqs, QStringLiteral("0"));
-    rules_.setText(ui->tShipFlak, QStringLiteral("0"));
-    rules_.setChecked(ui->cbCAPZone, false);
-    rules_.setChecked(ui->cbStrategicBombers, false);
+    events_.setText(ui->tQtyHqs, QStringLiteral("0"));
+    events_.setText(ui->tShipFlak, QStringLiteral("0"));
+    events_.setChecked(ui->cbCAPZone, false);
+    events_.setChecked(ui->cbStrategicBombers, false);
     ui->lbFlakResult->clear();
     ui->lblFlakDR->setText(QString());
     UpdateFlak();
@@ -199,9 +199,9 @@ void AirPage::bResetFlakClick()
 void AirPage::tQtyPlanesExit()
 {
     if (ReadIntegerField(ui->tQtyPlanes->text()) > kMaxPlanes)
-        rules_.setText(ui->tQtyPlanes, QString::number(kMaxPlanes));
+        events_.setText(ui->tQtyPlanes, QString::number(kMaxPlanes));
     if (ReadIntegerField(ui->tQtyPlanes->text()) < kMinPlanes)
-        rules_.setText(ui->tQtyPlanes, QString::number(kMinPlanes));
+        events_.setText(ui->tQtyPlanes, QString::number(kMinPlanes));
 }
 
 // ---- Resolution ----------------------------------------------------------------
@@ -215,7 +215,7 @@ void AirPage::bFlakClick()
     // the selection below needs a group of one to four planes.
     const int planes = PlanesInGroup(typed);
     if (planes != typed)
-        rules_.setText(ui->tQtyPlanes, QString::number(planes));
+        events_.setText(ui->tQtyPlanes, QString::number(planes));
 
     const FlakDice dice = RollFlakDice(dice_.roller());
     ShowResult(ui->lblFlakDR, TextOf(FlakDiceText(dice)));

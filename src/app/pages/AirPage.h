@@ -23,7 +23,7 @@ class AirPage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    AirPage(DiceService& dice, ControlEvents& rules, QWidget* parent);
+    AirPage(DiceService& dice, ControlEvents& events, QWidget* parent);
     ~AirPage() override;
 
     // The flak total a resolution uses. The header shows it, except after a
@@ -47,7 +47,7 @@ private:
 
     std::unique_ptr<Ui::AirPage> ui;
     DiceService& dice_;
-    ControlEvents& rules_;
+    ControlEvents& events_;
     // Written only by UpdateFlak.
     std::int32_t flakPoints_ = 0;
 };

@@ -51,8 +51,8 @@ void ShowOutcome(Ui::BarragePage& page, const BarrageOutcome& outcome)
 
 } // namespace
 
-BarragePage::BarragePage(DiceService& dice, ControlEvents& rules, QWidget* parent)
-    : OnDemandPage(QStringLiteral("TabSheet2"), parent), dice_(dice), rules_(rules)
+BarragePage::BarragePage(DiceService& dice, ControlEvents& events, QWidget* parent)
+    : OnDemandPage(QStringLiteral("TabSheet2"), parent), dice_(dice), events_(events)
 {}
 
 void BarragePage::build()
@@ -92,13 +92,13 @@ void BarragePage::build()
     for (const auto& [field, caption] : results)
         MarkResultField(field, caption);
 
-    rules_.onPick(ui->cbAttType, [this] { cbAttTypeChange(); });
-    rules_.onPick(ui->cbDefType, [this] { cbDefTypeChange(); });
-    rules_.onSelect(ui->lbColumns, [this] { lbColumnsClick(); });
+    events_.onPick(ui->cbAttType, [this] { cbAttTypeChange(); });
+    events_.onPick(ui->cbDefType, [this] { cbDefTypeChange(); });
+    events_.onSelect(ui->lbColumns, [this] { lbColumnsClick(); });
     // A click into the points selects them, so typing replaces them.
-    rules_.onClick(ui->tBarragePoints, [points = ui->tBarragePoints] { SelectFirst20(points); });
-    rules_.onClick(ui->bResolveBarrage, [this] { bResolveBarrageClick(); });
-    rules_.onClick(ui->bResetBarrage, [this] { bResetBarrageClick(); });
+    events_.onClick(ui->tBarragePoints, [points = ui->tBarragePoints] { SelectFirst20(points); });
+    events_.onClick(ui->bResolveBarrage, [this] { bResolveBarrageClick(); });
+    events_.onClick(ui->bResetBarrage, [this] { bResetBarrageClick(); });
     WindowKeys::setDefaultButton(this, ui->bResolveBarrage);
 
     // The state start-up shows.
@@ -127,7 +127,7 @@ void BarragePage::bResetBarrageClick()
 {
     const BarrageChoices start;
     barrage::kAttackerList.choose(ui->cbAttType, start.attacker);
-    rules_.setChecked(ui->cbSpotter, true);
+    events_.setChecked(ui->cbSpotter, true);
     ui->cbSpotter->setEnabled(true);
 
     barrage::kTargetList.choose(ui->cbDefType, start.target);
@@ -135,7 +135,7 @@ void BarragePage::bResetBarrageClick()
 
     barrage::kSupplyPointsList.choose(ui->cbDefSupplyPoints, start.supplyPoints);
     barrage::kSupplyTerrainList.choose(ui->cbSupplyTerrain, start.supplyTerrain);
-    rules_.setChecked(ui->cbSupplyHog, false);
+    events_.setChecked(ui->cbSupplyHog, false);
     barrage::kFacilityList.choose(ui->cbFacility, start.facility);
 
     ui->tUBDefenderResult->clear();
@@ -147,7 +147,7 @@ void BarragePage::bResetBarrageClick()
 void BarragePage::cbAttTypeChange()
 {
     const bool ship = barrage::kAttackerList.chosen(ui->cbAttType) == BarrageAttacker::Ship;
-    rules_.setChecked(ui->cbSpotter, !ship);
+    events_.setChecked(ui->cbSpotter, !ship);
     ui->cbSpotter->setEnabled(!ship);
 }
 
@@ -157,7 +157,7 @@ void BarragePage::cbDefTypeChange()
     barrage::kReList.choose(ui->cbDefRE, start.re);
     barrage::kUnitTerrainList.choose(ui->cbDefTerrain, start.unitTerrain);
     barrage::kHedgehogList.choose(ui->cbDefHog, start.hedgehog);
-    rules_.setChecked(ui->cbDefStratMode, false);
+    events_.setChecked(ui->cbDefStratMode, false);
 
     const BarrageTarget target = barrage::kTargetList.chosen(ui->cbDefType);
     ui->pnlUnitBarrage->setVisible(target == BarrageTarget::GroundUnit);
@@ -183,7 +183,7 @@ void BarragePage::ResetBarrageTable(BarrageTarget target)
         // The spaces align the columns on screen; a screen reader reads them as a pause each.
         item->setData(Qt::AccessibleTextRole, item->text().simplified());
     }
-    rules_.setText(ui->tBarragePoints, QString::fromLatin1(points));
+    events_.setText(ui->tBarragePoints, QString::fromLatin1(points));
 }
 
 void BarragePage::lbColumnsClick()
@@ -195,7 +195,7 @@ void BarragePage::lbColumnsClick()
         return;
     const int k = ui->lbColumns->row(selected.first()) + 1;
     const BarrageTable& table = BarrageTableOfTarget(barrage::kTargetList.chosen(ui->cbDefType));
-    rules_.setText(ui->tBarragePoints, QString::number(table.threshold(k)));
+    events_.setText(ui->tBarragePoints, QString::number(table.threshold(k)));
 }
 
 void BarragePage::bResolveBarrageClick()

@@ -37,7 +37,7 @@ class BarragePage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    BarragePage(DiceService& dice, ControlEvents& rules, QWidget* parent);
+    BarragePage(DiceService& dice, ControlEvents& events, QWidget* parent);
     ~BarragePage() override;
 
     // What the lists show, read without running anything; before the page is
@@ -64,7 +64,7 @@ private:
 
     std::unique_ptr<Ui::BarragePage> ui;
     DiceService& dice_;
-    ControlEvents& rules_;
+    ControlEvents& events_;
 };
 
 } // namespace talvex::app

@@ -24,8 +24,8 @@
 
 namespace talvex::app {
 
-GroundPage::GroundPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
-    : OnDemandPage(QStringLiteral("TabSheet1"), parent), dice_(dice), rules_(rules)
+GroundPage::GroundPage(DiceService& dice, ControlEvents& events, QWidget* parent)
+    : OnDemandPage(QStringLiteral("TabSheet1"), parent), dice_(dice), events_(events)
 {}
 
 void GroundPage::build()
@@ -64,15 +64,15 @@ void GroundPage::build()
     for (const auto& [field, caption] : results)
         MarkResultField(field, caption);
 
-    ui->udAttAR->associate(ui->tAttAR, -10, 10, &rules_);
-    ui->udDefAR->associate(ui->tDefAR, -10, 10, &rules_);
-    ui->udDefHog->associate(ui->tDefHog, 0, 4, &rules_);
+    ui->udAttAR->associate(ui->tAttAR, -10, 10, &events_);
+    ui->udDefAR->associate(ui->tDefAR, -10, 10, &events_);
+    ui->udDefHog->associate(ui->tDefHog, 0, 4, &events_);
 
     // A click into a factor selects it, so typing replaces it.
     for (QLineEdit* factor : {ui->tAttCF, ui->tDefCF})
-        rules_.onClick(factor, [factor] { SelectFirst20(factor); });
-    rules_.onClick(ui->bResolveCombat, [this] { bResolveCombatClick(); });
-    rules_.onClick(ui->bResetGroundCombat, [this] { bResetGroundCombatClick(); });
+        events_.onClick(factor, [factor] { SelectFirst20(factor); });
+    events_.onClick(ui->bResolveCombat, [this] { bResolveCombatClick(); });
+    events_.onClick(ui->bResetGroundCombat, [this] { bResetGroundCombatClick(); });
     WindowKeys::setDefaultButton(this, ui->bResolveCombat);
 
     // The state start-up shows.
@@ -129,12 +129,12 @@ void GroundPage::bResolveCombatClick()
 
 void GroundPage::bResetGroundCombatClick()
 {
-    rules_.setText(ui->tAttCF, QStringLiteral("1"));
-    rules_.setText(ui->tDefCF, QStringLiteral("1"));
-    rules_.setText(ui->tAttAR, QStringLiteral("3"));
-    rules_.setText(ui->tDefAR, QStringLiteral("3"));
-    rules_.setText(ui->tDefHog, QStringLiteral("0"));
-    rules_.setChecked(ui->cbOverrun, false);
+    events_.setText(ui->tAttCF, QStringLiteral("1"));
+    events_.setText(ui->tDefCF, QStringLiteral("1"));
+    events_.setText(ui->tAttAR, QStringLiteral("3"));
+    events_.setText(ui->tDefAR, QStringLiteral("3"));
+    events_.setText(ui->tDefHog, QStringLiteral("0"));
+    events_.setChecked(ui->cbOverrun, false);
     ground::kTerrainList.choose(ui->cbTerrain, ground::kStartTerrain);
     for (QLabel* field : {ui->tSurpriseResult, ui->tAttackerResult, ui->tDefenderResult, ui->tSurpriseDR,
                           ui->tCombatOdds, ui->tColumn, ui->tCombatDR})

@@ -21,7 +21,7 @@ class GroundPage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    GroundPage(DiceService& dice, ControlEvents& rules, QWidget* parent);
+    GroundPage(DiceService& dice, ControlEvents& events, QWidget* parent);
     ~GroundPage() override;
 
     // The terrain the list shows, read without running anything; before the
@@ -36,7 +36,7 @@ private:
 
     std::unique_ptr<Ui::GroundPage> ui;
     DiceService& dice_;
-    ControlEvents& rules_;
+    ControlEvents& events_;
 };
 
 } // namespace talvex::app

@@ -24,14 +24,14 @@
 
 namespace talvex::app {
 
-MiscPage::MiscPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
-    : OnDemandPage(QStringLiteral("TabSheet3"), parent), dice_(dice), rules_(rules)
+MiscPage::MiscPage(DiceService& dice, ControlEvents& events, QWidget* parent)
+    : OnDemandPage(QStringLiteral("TabSheet3"), parent), dice_(dice), events_(events)
 {}
 
 void MiscPage::build()
 {
     ui = SetUpForm<Ui::MiscPage>(this);
-    log_.emplace(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, QStringLiteral("Misc. log"), rules_);
+    log_.emplace(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, QStringLiteral("Misc. log"), events_);
 
     // Each section: a title above a panel.
     QLabel* const sectionTitles[] = {ui->Panel8, ui->Panel9, ui->Panel14, ui->Panel16};
@@ -57,18 +57,18 @@ void MiscPage::build()
         {ui->bCaptureOther, SupplyAction::CaptureOther},
     };
     for (const auto& [button, action] : supplyButtons)
-        rules_.onClick(button, [this, action = action] { MiscResult(RollSupply(action, dice_.roller())); });
+        events_.onClick(button, [this, action = action] { MiscResult(RollSupply(action, dice_.roller())); });
 
     // One button per action rating, 0 to 4.
     const std::array<QAbstractButton*, 5> attritionButtons = {ui->Button1, ui->Button2, ui->Button3, ui->Button4,
                                                               ui->Button5};
     for (int rating = 0; rating < static_cast<int>(attritionButtons.size()); ++rating)
-        rules_.onClick(attritionButtons[rating], [this, rating] { CheckAttrition(rating, ui->cb5OOS->isChecked()); });
+        events_.onClick(attritionButtons[rating], [this, rating] { CheckAttrition(rating, ui->cb5OOS->isChecked()); });
 
-    rules_.onClick(ui->bAirUnitReduction, [this] { bAirUnitReductionClick(); });
-    rules_.onClick(ui->bActAirUnit, [this] { bActAirUnitClick(); });
-    rules_.onClick(ui->bInactAirUnit, [this] { bInactAirUnitClick(); });
-    rules_.onClick(ui->bAirDrop, [this] { bAirDropClick(); });
+    events_.onClick(ui->bAirUnitReduction, [this] { bAirUnitReductionClick(); });
+    events_.onClick(ui->bActAirUnit, [this] { bActAirUnitClick(); });
+    events_.onClick(ui->bInactAirUnit, [this] { bInactAirUnitClick(); });
+    events_.onClick(ui->bAirDrop, [this] { bAirDropClick(); });
     // No default button on this tab: Enter does nothing unless a button has
     // the focus.
 

@@ -25,7 +25,7 @@ class MiscPage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    MiscPage(DiceService& dice, ControlEvents& rules, QWidget* parent);
+    MiscPage(DiceService& dice, ControlEvents& events, QWidget* parent);
     ~MiscPage() override;
 
     // The air-drop type the list shows, read without running anything; before
@@ -46,7 +46,7 @@ private:
 
     std::unique_ptr<Ui::MiscPage> ui;
     DiceService& dice_;
-    ControlEvents& rules_;
+    ControlEvents& events_;
     std::optional<ResultLog> log_; // made with the controls
 };
 

@@ -12,15 +12,15 @@
 
 namespace talvex::app {
 
-TurnPage::TurnPage(DiceService& dice, ControlEvents& rules, QWidget* parent)
+TurnPage::TurnPage(DiceService& dice, ControlEvents& events, QWidget* parent)
     : QWidget(parent),
       ui(SetUpForm<Ui::TurnPage>(this)),
       dice_(dice),
-      log_(ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, QStringLiteral("Turn log"), rules)
+      log_(ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, QStringLiteral("Turn log"), events)
 {
-    rules.onClick(ui->bInitiative, [this] { bInitiativeClick(); });
-    rules.onClick(ui->bRoll11to66, [this] { bRoll11to66Click(); });
-    rules.onClick(ui->bReinforcements, [this] { bReinforcementsClick(); });
+    events.onClick(ui->bInitiative, [this] { bInitiativeClick(); });
+    events.onClick(ui->bRoll11to66, [this] { bRoll11to66Click(); });
+    events.onClick(ui->bReinforcements, [this] { bReinforcementsClick(); });
     // All three are default buttons; Enter on this tab rolls initiative.
     ui->bRoll11to66->setDefault(true);
     ui->bReinforcements->setDefault(true);

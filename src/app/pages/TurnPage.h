@@ -23,7 +23,7 @@ class TurnPage : public QWidget {
     Q_OBJECT
 
 public:
-    TurnPage(DiceService& dice, ControlEvents& rules, QWidget* parent);
+    TurnPage(DiceService& dice, ControlEvents& events, QWidget* parent);
     ~TurnPage() override;
 
 private:

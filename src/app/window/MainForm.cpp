@@ -81,13 +81,13 @@ TfMain::TfMain(QWidget* parent)
     // a player sees, and Stats, small, which follows every roll.
     QTabWidget* const tabs = ui->Charts;
     guard_ = std::make_unique<ActionGuard>(this);
-    rules_ = std::make_unique<ControlEvents>(*guard_);
+    events_ = std::make_unique<ControlEvents>(*guard_);
     new WindowKeys(this, tabs);
-    tabs->addTab(new TurnPage(*dice_, *rules_, tabs), QStringLiteral("Turn"));
-    tabs->addTab(new GroundPage(*dice_, *rules_, tabs), QStringLiteral("Ground"));
-    tabs->addTab(new BarragePage(*dice_, *rules_, tabs), QStringLiteral("Barrage"));
-    tabs->addTab(new AirPage(*dice_, *rules_, tabs), QStringLiteral("Air"));
-    tabs->addTab(new MiscPage(*dice_, *rules_, tabs), QStringLiteral("Misc."));
+    tabs->addTab(new TurnPage(*dice_, *events_, tabs), QStringLiteral("Turn"));
+    tabs->addTab(new GroundPage(*dice_, *events_, tabs), QStringLiteral("Ground"));
+    tabs->addTab(new BarragePage(*dice_, *events_, tabs), QStringLiteral("Barrage"));
+    tabs->addTab(new AirPage(*dice_, *events_, tabs), QStringLiteral("Air"));
+    tabs->addTab(new MiscPage(*dice_, *events_, tabs), QStringLiteral("Misc."));
     auto* const stats = new StatsPage(*dice_, tabs);
     tabs->addTab(stats, QStringLiteral("Stats"));
     // The counts' text is rebuilt once per action, however many dice it rolls.

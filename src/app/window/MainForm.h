@@ -73,7 +73,7 @@ private:
     std::unique_ptr<Ui::MainForm> ui;
     std::unique_ptr<talvex::app::DiceService> dice_;
     std::unique_ptr<talvex::app::ActionGuard> guard_;
-    std::unique_ptr<talvex::app::ControlEvents> rules_;
+    std::unique_ptr<talvex::app::ControlEvents> events_;
     talvex::app::PageMenu* pageMenu_ = nullptr;
     QPointer<talvex::app::KeysAndAboutWindow> keysAndAbout_;
     talvex::app::ChancesLauncher* chances_ = nullptr; // a child of the window
