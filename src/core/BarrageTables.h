@@ -8,6 +8,7 @@
 // roll; `BarrageTable` reads any of them the same way.
 
 #include "ColumnIndex.h"
+#include "Extended.h"
 #include "InternalError.h"
 
 #include <array>
@@ -47,7 +48,7 @@ struct BarrageTable {
 
     // The column of a number of barrage points, compared without rounding:
     // 0 below the first threshold, columnCount() at or above the last.
-    int column(long double points) const { return ColumnIndex(columns, points); }
+    int column(Extended points) const { return ColumnIndex(columns, points); }
 
 private:
     constexpr std::size_t columnPosition(const char* reader, int k) const

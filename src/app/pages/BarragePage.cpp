@@ -203,7 +203,7 @@ void BarragePage::ResolveUnitBarrage()
 {
     const int barrageDR = dice_.roll(2);
     const int kicker = dice_.roll(1);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
+    const talvex::Extended points = ReadRealField(ui->tBarragePoints->text());
 
     UnitBarrageInputs in;
     in.attacker = ui->cbAttType->currentIndex();
@@ -219,7 +219,7 @@ void BarragePage::ResolveUnitBarrage()
 void BarragePage::ResolveSupplyBarrage()
 {
     const int roll = dice_.roll(1);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
+    const talvex::Extended points = ReadRealField(ui->tBarragePoints->text());
 
     SupplyBarrageInputs in;
     in.supplyPoints = ui->cbDefSupplyPoints->currentIndex();
@@ -231,7 +231,7 @@ void BarragePage::ResolveSupplyBarrage()
 void BarragePage::ResolveFacilityBarrage()
 {
     const int roll = dice_.roll(1);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
+    const talvex::Extended points = ReadRealField(ui->tBarragePoints->text());
     const auto facility = static_cast<FacilityKind>(ui->cbFacility->currentIndex());
     ShowOutcome(*ui, talvex::ResolveFacilityBarrage(roll, points, facility));
 }
