@@ -40,10 +40,21 @@ timed "build (portable)" talvex_build_preset portable
 timed "tests (portable)" ctest --preset portable "$@"
 
 if [ $windows = 1 ]; then
+  # Wine's server and the prefix's services stay up between the test programs
+  # (in the environment of the windows test presets): otherwise each program
+  # starts them anew, a second or more apiece. The prefix is made first, with
+  # no ctest waiting on the output of the services it leaves running.
+  wine_env=(WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=)
+  mkdir -p build-windows/wine
+  trap 'env "${wine_env[@]}" wineserver -k 2>/dev/null || true' EXIT
+  env "${wine_env[@]}" wineserver -p
+  timed "Wine prefix" env "${wine_env[@]}" sh -c 'wineboot -i >/dev/null 2>&1'
   for preset in windows windows-portable; do
     timed "build ($preset)" talvex_build_preset $preset
     timed "tests ($preset, Wine)" ctest --preset $preset "$@"
   done
+  env "${wine_env[@]}" wineserver -k || true
+  trap - EXIT
 else
   echo "== Windows build skipped (TALVEX_SKIP_WINDOWS=1)"
 fi
