@@ -49,13 +49,20 @@ void checkSameSingle(float soft, float native, const std::string& what)
                          + std::to_string(std::bit_cast<std::uint32_t>(native)));
 }
 
+// Low byte first, read in that order whatever the compiler.
+std::uint16_t takeUint16(FuzzInput& input)
+{
+    const std::uint8_t low = input.byte();
+    return static_cast<std::uint16_t>(low | input.byte() << 8);
+}
+
 // A number in an encoding the x87 unit produces: anywhere in the format, near
 // 1 (where sums with the odds offset fall), or a double.
 Extended takeExtended(FuzzInput& input)
 {
     switch (input.pick(4)) {
     case 0: {
-        const auto exponent = static_cast<std::uint16_t>(input.byte() | input.byte() << 8);
+        const auto exponent = takeUint16(input);
         const std::uint64_t significand = static_cast<std::uint64_t>(input.int64());
         const std::uint16_t e = exponent & Extended::kMaxExponent;
         const std::uint64_t integerBit = e == 0 ? 0 : Extended::kIntegerBit;
@@ -149,7 +156,7 @@ void compareReading(bool negative, const std::string& digits, std::int64_t expon
 void readDigits(FuzzInput& input)
 {
     const bool negative = input.flag();
-    std::int64_t exponent10 = static_cast<std::int16_t>(input.byte() | input.byte() << 8);
+    std::int64_t exponent10 = static_cast<std::int16_t>(takeUint16(input));
     if (input.pick(8) == 0)
         exponent10 *= 1000000;
     std::string digits;
