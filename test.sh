@@ -2,14 +2,20 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Installs what is missing, checks the layout of the C++ files
-# (scripts/check-format.sh), then runs every test twice through ctest, headless:
+# (scripts/check-format.sh), then runs the tests through ctest, headless:
 #  1. the developer build (preset dev, into build/, benchmarks included so
 #     they keep compiling);
-#  2. the sanitizer build (preset asan, clang into build-asan/) with
+#  2. the rules library and its tests with extended precision computed by
+#     integer arithmetic, as on platforms without the x87 format (preset
+#     portable, into build-portable/);
+#  3. the rules library and its tests cross-compiled for Windows with
+#     mingw-w64 and run under Wine, with either arithmetic (presets windows
+#     and windows-portable);
+#  4. the sanitizer build (preset asan, clang into build-asan/) with
 #     AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, where any
 #     report fails the test, and a longer monkey run.
-# TALVEX_SKIP_SANITIZERS=1 runs the first part only. Extra arguments go to
-# ctest in both parts (e.g. ./test.sh -R window).
+# TALVEX_SKIP_WINDOWS=1 leaves out the third part, TALVEX_SKIP_SANITIZERS=1
+# the fourth. Extra arguments go to every ctest (e.g. ./test.sh -R window).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -22,10 +28,36 @@ timed() {
   echo "== $name: $((SECONDS - start)) s"
 }
 
-talvex_install_missing "${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}"
+windows=1
+[ "${TALVEX_SKIP_WINDOWS:-0}" = 1 ] && windows=0
+packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
+[ $windows = 1 ] && packages+=("${TALVEX_WINDOWS_PACKAGES[@]}")
+timed "packages" talvex_install_missing "${packages[@]}"
 timed "format check" scripts/check-format.sh
 timed "build (dev)" talvex_build_preset dev
 timed "tests (dev)" ctest --preset dev "$@"
+timed "build (portable)" talvex_build_preset portable
+timed "tests (portable)" ctest --preset portable "$@"
+
+if [ $windows = 1 ]; then
+  # Wine's server and the prefix's services stay up between the test programs
+  # (in the environment of the windows test presets): otherwise each program
+  # starts them anew, a second or more apiece. The prefix is made first, with
+  # no ctest waiting on the output of the services it leaves running.
+  wine_env=(WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=)
+  mkdir -p build-windows/wine
+  trap 'env "${wine_env[@]}" wineserver -k 2>/dev/null || true' EXIT
+  env "${wine_env[@]}" wineserver -p
+  timed "Wine prefix" env "${wine_env[@]}" sh -c 'wineboot -i >/dev/null 2>&1'
+  for preset in windows windows-portable; do
+    timed "build ($preset)" talvex_build_preset $preset
+    timed "tests ($preset, Wine)" ctest --preset $preset "$@"
+  done
+  env "${wine_env[@]}" wineserver -k || true
+  trap - EXIT
+else
+  echo "== Windows build skipped (TALVEX_SKIP_WINDOWS=1)"
+fi
 
 if [ "${TALVEX_SKIP_SANITIZERS:-0}" = 1 ]; then
   echo "== sanitizer build skipped (TALVEX_SKIP_SANITIZERS=1)"

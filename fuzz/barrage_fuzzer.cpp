@@ -11,6 +11,7 @@
 #include "FuzzInput.h"
 #include "core/BarrageResolver.h"
 #include "core/BarrageTables.h"
+#include "core/NativeExtended.h"
 
 #include <algorithm>
 #include <array>
@@ -25,19 +26,20 @@ namespace {
 
 // Barrage points as the reader can give them: mostly a small whole number
 // over a small divisor (near the thresholds), sometimes any finite double.
-long double takePoints(FuzzInput& input)
+Extended takePoints(FuzzInput& input)
 {
     if (input.pick(4) == 0) {
         const double raw = input.doubleBits();
-        return std::isfinite(raw) ? raw : 0.0L;
+        return std::isfinite(raw) ? raw : 0.0;
     }
-    const long double whole = static_cast<std::int16_t>(input.byte() | input.byte() << 8);
-    return whole / (1 + input.pick(16));
+    const Extended whole = static_cast<std::int16_t>(input.byte() | input.byte() << 8);
+    return whole / Extended(1 + input.pick(16));
 }
 
-int referenceColumn(const BarrageTable& table, long double points)
+// The points compared as `long double`, the x87 format itself.
+int referenceColumn(const BarrageTable& table, Extended points)
 {
-    const auto past = std::upper_bound(table.columns.begin(), table.columns.end(), points,
+    const auto past = std::upper_bound(table.columns.begin(), table.columns.end(), native::ToNative(points),
                                        [](long double p, std::int32_t threshold) { return p < threshold; });
     return static_cast<int>(past - table.columns.begin());
 }
@@ -72,7 +74,7 @@ void checkUnit(FuzzInput& input, BarrageTarget target)
     in.hedgehog = static_cast<HedgehogLevel>(input.pick(3));
     in.strategicMove = input.flag();
     in.spotter = input.flag();
-    const long double points = takePoints(input);
+    const Extended points = takePoints(input);
     FuzzDice dice(input);
     const int barrageDR = dice.roll(2);
     const int kicker = dice.roll(1);
@@ -109,7 +111,7 @@ void checkSupply(FuzzInput& input)
     in.supplyPoints = static_cast<SupplyPoints>(input.pick(3));
     in.terrain = static_cast<Terrain>(input.pick(4));
     in.hedgehog = input.flag();
-    const long double points = takePoints(input);
+    const Extended points = takePoints(input);
     FuzzDice dice(input);
     const int roll = dice.roll(1);
     const BarrageOutcome out = ResolveSupplyBarrage(roll, points, in);
@@ -130,7 +132,7 @@ void checkSupply(FuzzInput& input)
 void checkFacility(FuzzInput& input)
 {
     const auto facility = static_cast<FacilityKind>(input.pick(3));
-    const long double points = takePoints(input);
+    const Extended points = takePoints(input);
     FuzzDice dice(input);
     const int roll = dice.roll(1);
     const BarrageOutcome out = ResolveFacilityBarrage(roll, points, facility);

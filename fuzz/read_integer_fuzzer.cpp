@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FUZZ_CHECK(*read == *expected, Printable(text) + " read as " + std::to_string(*read));
 
-    long double real = 0;
+    Extended real;
     try {
         real = ReadReal(text);
     } catch (const ActionError&) {

@@ -10,6 +10,7 @@
 #include "FuzzInput.h"
 #include "ReadingError.h"
 #include "core/ActionError.h"
+#include "core/NativeExtended.h"
 #include "core/NumberReading.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected = value;
     }
 
-    std::optional<long double> read;
+    std::optional<Extended> read;
     try {
         read = ReadReal(text, separator);
     } catch (const ActionError& e) {
@@ -110,8 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string what = Printable(text) + " with separator " + Printable(separator);
     FUZZ_CHECK(read.has_value() == expected.has_value(), what + (read ? " was accepted" : " was rejected"));
     if (read) {
-        FUZZ_CHECK(*read == *expected && std::signbit(*read) == std::signbit(*expected),
-                   what + " read as another value");
+        FUZZ_CHECK(read->sameBits(native::FromNative(*expected)), what + " read as another value");
     }
     return 0;
 }

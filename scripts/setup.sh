@@ -30,6 +30,14 @@ TALVEX_TEST_PACKAGES=(
   desktop-file-utils appstream lintian dpkg-dev
 )
 
+# What the Windows part of the tests adds (./test.sh unless
+# TALVEX_SKIP_WINDOWS=1): the mingw-w64 cross compiler for 64-bit Windows with
+# POSIX threads, and Wine to run its programs. GoogleTest is built from the
+# sources of libgtest-dev.
+TALVEX_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix wine wine64
+)
+
 # Installs those of the packages named as arguments that are missing.
 talvex_install_missing() {
   local missing=()

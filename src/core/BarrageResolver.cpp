@@ -84,7 +84,7 @@ std::string UnitBarrageResultText(int code, int kicker, const UnitBarrageInputs&
     }
 }
 
-BarrageOutcome ResolveUnitBarrage(int barrageDR, int kicker, long double points, const UnitBarrageInputs& in)
+BarrageOutcome ResolveUnitBarrage(int barrageDR, int kicker, Extended points, const UnitBarrageInputs& in)
 {
     const BarrageTable& table = UnitBarrage;
     const int unshifted = table.column(points);
@@ -114,7 +114,7 @@ int SupplyBarrageShift(const SupplyBarrageInputs& in)
     return shift;
 }
 
-BarrageOutcome ResolveSupplyBarrage(int roll, long double points, const SupplyBarrageInputs& in)
+BarrageOutcome ResolveSupplyBarrage(int roll, Extended points, const SupplyBarrageInputs& in)
 {
     const BarrageTable& table = SupplyBarrage;
     const int unshifted = table.column(points);
@@ -151,7 +151,7 @@ std::string FacilityResultText(std::int32_t flags, FacilityKind facility)
     return {};
 }
 
-BarrageOutcome ResolveFacilityBarrage(int roll, long double points, FacilityKind facility)
+BarrageOutcome ResolveFacilityBarrage(int roll, Extended points, FacilityKind facility)
 {
     // Checked here too: points below the first column read no cell.
     ValuePosition("ResolveFacilityBarrage", "facility", facility);

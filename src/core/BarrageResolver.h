@@ -50,7 +50,7 @@ int WeakenShipAtGroundUnit(int code);
 std::string UnitBarrageResultText(int code, int kicker, const UnitBarrageInputs& in);
 
 // barrageDR: the 2d6 roll; kicker: the 1d6 roll made with it.
-BarrageOutcome ResolveUnitBarrage(int barrageDR, int kicker, long double points, const UnitBarrageInputs& in);
+BarrageOutcome ResolveUnitBarrage(int barrageDR, int kicker, Extended points, const UnitBarrageInputs& in);
 
 // --- Supply ---
 
@@ -63,7 +63,7 @@ struct SupplyBarrageInputs {
 int SupplyBarrageShift(const SupplyBarrageInputs& in);
 
 // roll: the 1d6 roll.
-BarrageOutcome ResolveSupplyBarrage(int roll, long double points, const SupplyBarrageInputs& in);
+BarrageOutcome ResolveSupplyBarrage(int roll, Extended points, const SupplyBarrageInputs& in);
 
 // --- Facilities ---
 
@@ -74,7 +74,7 @@ std::string FacilityResultText(std::int32_t flags, FacilityKind facility);
 
 // roll: the 1d6 roll. No modifier applies. Points below the first threshold
 // hit nothing: "no effect", and the column field shows 0.
-BarrageOutcome ResolveFacilityBarrage(int roll, long double points, FacilityKind facility);
+BarrageOutcome ResolveFacilityBarrage(int roll, Extended points, FacilityKind facility);
 
 // --- The column list ---
 

@@ -9,6 +9,7 @@
 
 #include "core/BarrageTypes.h"
 #include "core/ColumnIndex.h"
+#include "core/Extended.h"
 #include "core/InternalError.h"
 
 #include <array>
@@ -48,7 +49,7 @@ struct BarrageTable {
 
     // The column of a number of barrage points, compared without rounding:
     // 0 below the first threshold, columnCount() at or above the last.
-    int column(long double points) const { return ColumnIndex(columns, points); }
+    int column(Extended points) const { return ColumnIndex(columns, points); }
 
 private:
     constexpr std::size_t columnPosition(const char* reader, int k) const

@@ -35,7 +35,7 @@ void FlakTotal::applyCap()
 
 void FlakTotal::halveForStrategicBombers()
 {
-    value_ = RoundToInt64(Divide(static_cast<long double>(value_) + 0.00001L, 2.0L));
+    value_ = RoundToInt64(Divide(Extended(value_) + kTieBreakOffset, 2));
 }
 
 std::int32_t FlakTotal::stored() const

@@ -4,43 +4,38 @@
 
 #include "core/ActionError.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace talvex {
 
-float ToSingle(long double value)
+float ToSingle(Extended value)
 {
-    if (std::isnan(value))
+    if (value.isNaN())
         throw ActionError(kInvalidOperation);
-    const float single = static_cast<float>(value);
-    if (std::isinf(single) && !std::isinf(value))
+    const float single = value.toSingle();
+    if (std::isinf(single) && !value.isInf())
         throw ActionError(kFloatOverflow);
     return single;
 }
 
-long double Divide(long double a, long double b)
+Extended Divide(Extended a, Extended b)
 {
-    if (std::isnan(a) || std::isnan(b))
+    if (a.isNaN() || b.isNaN())
         throw ActionError(kInvalidOperation);
-    if (b == 0.0L)
-        throw ActionError(a == 0.0L ? kInvalidOperation : kDivisionByZero);
-    const long double q = a / b;
-    if (std::isinf(q) && !std::isinf(a))
+    if (b.isZero())
+        throw ActionError(a.isZero() ? kInvalidOperation : kDivisionByZero);
+    const Extended q = a / b;
+    if (q.isInf() && !a.isInf())
         throw ActionError(kFloatOverflow);
     return q;
 }
 
-std::int64_t RoundToInt64(long double value)
+std::int64_t RoundToInt64(Extended value)
 {
-    // 2^63 is exact in extended precision; the range is [-2^63, 2^63).
-    constexpr long double kLimit = 9223372036854775808.0L;
-    if (std::isnan(value))
+    const std::optional<std::int64_t> rounded = value.toInt64();
+    if (!rounded)
         throw ActionError(kInvalidOperation);
-    const long double rounded = std::nearbyintl(value); // default mode: nearest, ties to even
-    if (rounded >= kLimit || rounded < -kLimit)
-        throw ActionError(kInvalidOperation);
-    return static_cast<std::int64_t>(rounded);
+    return *rounded;
 }
 
 } // namespace talvex

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "core/Extended.h"
+
 #include <cstdint>
 
 namespace talvex {
@@ -11,14 +13,18 @@ namespace talvex {
 // message; underflow and inexact results pass silently.
 
 // Rounds to single precision (nearest, ties to even); too large: overflow.
-float ToSingle(long double value);
+float ToSingle(Extended value);
 
 // a / b in extended precision: b == 0 is division by zero (0 / 0 an invalid
 // operation), an infinite quotient an overflow.
-long double Divide(long double a, long double b);
+Extended Divide(Extended a, Extended b);
 
 // Nearest integer, ties to even, as a signed 64-bit number; outside its range
 // (or NaN) an invalid operation.
-std::int64_t RoundToInt64(long double value);
+std::int64_t RoundToInt64(Extended value);
+
+// 0.00001 in extended precision (its nearest number there), added before a
+// division so that exact halves move off the tie and round away from zero.
+inline constexpr Extended kTieBreakOffset = Extended::fromBits(false, 0x3fee, 0xa7c5ac471b478423);
 
 } // namespace talvex

@@ -10,19 +10,12 @@
 #include <span>
 
 namespace talvex {
-namespace {
-
-// Added before dividing, in extended precision: it moves exact halves off the
-// tie so that they round away from zero.
-constexpr long double kOddsOffset = 0.00001L;
-
-} // namespace
 
 float GroundOddsRatio(float attackerFactor, float defenderFactor)
 {
-    const long double a = attackerFactor;
-    const long double b = defenderFactor;
-    const long double q = a >= b ? Divide(a + kOddsOffset, b) : -Divide(b + kOddsOffset, a);
+    const Extended a = attackerFactor;
+    const Extended b = defenderFactor;
+    const Extended q = a >= b ? Divide(a + kTieBreakOffset, b) : -Divide(b + kTieBreakOffset, a);
     return ToSingle(q);
 }
 

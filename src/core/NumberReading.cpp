@@ -5,10 +5,8 @@
 #include "core/ActionError.h"
 #include "core/QuotedText.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
-#include <locale>
-#include <sstream>
 
 namespace talvex {
 namespace {
@@ -69,55 +67,54 @@ std::int32_t ReadInteger(const std::string& text)
     return static_cast<std::int32_t>(value);
 }
 
-long double ReadReal(const std::string& text, const std::string& decimalSeparator)
+Extended ReadReal(const std::string& text, const std::string& decimalSeparator)
 {
     const std::string separator = decimalSeparator.empty() ? std::string(".") : decimalSeparator;
     auto [i, e] = trimmed(text);
 
-    // Rewrite into plain ASCII with '.' so the "C" conversion reads it.
-    std::string plain;
+    bool negative = false;
     if (i < e && (text[i] == '+' || text[i] == '-'))
-        plain += text[i++];
-    std::size_t mantissaDigits = 0;
+        negative = text[i++] == '-';
+    std::string digits;
+    std::int64_t exponent10 = 0; // lowered by each digit after the separator
     bool seenSeparator = false;
     while (i < e) {
         if (isDigit(text[i])) {
-            plain += text[i++];
-            ++mantissaDigits;
+            digits += text[i++];
+            exponent10 -= seenSeparator ? 1 : 0;
         } else if (!seenSeparator && text.compare(i, separator.size(), separator) == 0) {
-            plain += '.';
             i += separator.size();
             seenSeparator = true;
         } else {
             break;
         }
     }
-    if (mantissaDigits == 0)
+    if (digits.empty())
         notReal(text);
     if (i < e && (text[i] == 'e' || text[i] == 'E')) {
-        plain += 'e';
         ++i;
+        bool negativeExponent = false;
         if (i < e && (text[i] == '+' || text[i] == '-'))
-            plain += text[i++];
+            negativeExponent = text[i++] == '-';
+        // Held at a bound far beyond any number of digits a text can have,
+        // where every reading is already infinite or zero.
+        constexpr std::int64_t kExponentBound = 1'000'000'000'000'000;
+        std::int64_t exponent = 0;
         std::size_t exponentDigits = 0;
-        while (i < e && isDigit(text[i])) {
-            plain += text[i++];
-            ++exponentDigits;
-        }
+        for (; i < e && isDigit(text[i]); ++i, ++exponentDigits)
+            exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentBound);
         if (exponentDigits == 0)
             notReal(text);
+        exponent10 += negativeExponent ? -exponent : exponent;
     }
     if (i != e)
         notReal(text);
 
-    // The classic locale's reading, whatever the process locale says: a
-    // value too large even for extended precision fails, a tiny one reads
-    // as the nearest value or zero.
-    std::istringstream in(plain);
-    in.imbue(std::locale::classic());
-    long double value = 0;
-    in >> value;
-    if (in.fail() || in.peek() != std::char_traits<char>::eof() || std::isinf(value))
+    // Correctly rounded, whatever the process locale says: a value too large
+    // even for extended precision fails, a tiny one reads as the nearest
+    // value or zero.
+    const Extended value = Extended::fromDecimal(negative, digits, exponent10);
+    if (value.isInf())
         notReal(text);
     return value;
 }

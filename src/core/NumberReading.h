@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "core/Extended.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,7 +19,8 @@ std::int32_t ReadInteger(const std::string& text);
 // digits with at most one `decimalSeparator` (the user's regional one), and an
 // optional exponent (1e3). Throws ActionError "'<text>' is not a valid
 // floating point value" otherwise (the text quoted by QuoteTypedText), also
-// for a value beyond extended range.
-long double ReadReal(const std::string& text, const std::string& decimalSeparator = ".");
+// for a value beyond extended range. The value is the nearest one in extended
+// precision (ties to even), subnormals included.
+Extended ReadReal(const std::string& text, const std::string& decimalSeparator = ".");
 
 } // namespace talvex

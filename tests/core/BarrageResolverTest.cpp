@@ -69,7 +69,7 @@ TEST(UnitBarrage, ResolvesOnTheShiftedHeldColumn)
     struct Case {
         const char* name;
         int dr, kicker;
-        long double points;
+        Extended points;
         void (*set)(UnitBarrageInputs&);
         const char* shown;
     };
@@ -77,8 +77,8 @@ TEST(UnitBarrage, ResolvesOnTheShiftedHeldColumn)
     const Case cases[] = {
         {"defaults DR 8", 8, 3, 8, [](UnitBarrageInputs&) {}, "DG [red] 8/8 8/3"},
         {"defaults DR 7", 7, 6, 8, [](UnitBarrageInputs&) {}, "no effect [green] 8/8 7/6"},
-        {"fraction stays in column", 8, 1, 8.5L, [](UnitBarrageInputs&) {}, "DG [red] 8/8 8/1"},
-        {"just below a threshold", 8, 1, 7.9L, [](UnitBarrageInputs&) {}, "no effect [green] 5/5 8/1"},
+        {"fraction stays in column", 8, 1, 8.5, [](UnitBarrageInputs&) {}, "DG [red] 8/8 8/1"},
+        {"just below a threshold", 8, 1, 7.9, [](UnitBarrageInputs&) {}, "no effect [green] 5/5 8/1"},
         {"strategic move, kicker 4", 9, 4, 8, [](UnitBarrageInputs& i) { i.strategicMove = true; },
          "Lose 1 Step, DG [red] 8/25 9/4"},
         {"strategic move, kicker 3", 9, 3, 8, [](UnitBarrageInputs& i) { i.strategicMove = true; },
@@ -87,10 +87,10 @@ TEST(UnitBarrage, ResolvesOnTheShiftedHeldColumn)
          "DG [red] 1/1 12/1"},
         {"held at column 11", 12, 1, 500, [](UnitBarrageInputs& i) { i.re = Over6; },
          "Lose 3 Steps, DG [red] 117/117 12/1"},
-        {"huge points", 2, 1, 1e300L, [](UnitBarrageInputs&) {}, "DG [red] 117/117 2/1"},
+        {"huge points", 2, 1, 1e300, [](UnitBarrageInputs&) {}, "DG [red] 117/117 2/1"},
         {"negative points", 12, 1, -40, [](UnitBarrageInputs&) {}, "DG [red] 0/1 12/1"},
-        {"below column 1", 12, 1, 0.5L, [](UnitBarrageInputs&) {}, "DG [red] 0/1 12/1"},
-        {"below column 1, shifted", 12, 4, 0.5L, [](UnitBarrageInputs& i) { i.re = Over4To5; },
+        {"below column 1", 12, 1, 0.5, [](UnitBarrageInputs&) {}, "DG [red] 0/1 12/1"},
+        {"below column 1, shifted", 12, 4, 0.5, [](UnitBarrageInputs& i) { i.re = Over4To5; },
          "Lose 1 Step, DG [red] 0/2 12/4"},
         {"air short raises a column", 8, 1, 8, [](UnitBarrageInputs& i) { i.attacker = AirShortRange; },
          "DG [red] 8/12 8/1"},
@@ -187,7 +187,7 @@ TEST(SupplyBarrage, ShiftsAndPercentages)
     struct Case {
         const char* name;
         int roll;
-        long double points;
+        Extended points;
         SupplyBarrageInputs in;
         int shift;
         const char* shown;
@@ -200,7 +200,7 @@ TEST(SupplyBarrage, ShiftsAndPercentages)
         {"very close", 5, 25, {ZeroTo5, VeryClose, false}, -2, "10% [red] 25/9 5"},
         {"held at column 1", 6, 1, {ZeroTo5, ExtrClose, true}, -4, "5% [red] 1/1 6"},
         {"held at column 8", 2, 63, {FifteenPlus, Open, false}, +2, "15% [red] 63/63 2"},
-        {"below column 1", 6, 0.25L, {ZeroTo5, Open, false}, 0, "5% [red] 0/1 6"},
+        {"below column 1", 6, 0.25, {ZeroTo5, Open, false}, 0, "5% [red] 0/1 6"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SupplyBarrageShift(c.in), c.shift) << c.name;
@@ -232,7 +232,7 @@ TEST(FacilityBarrage, ResolvesUnshiftedWithOneColumnNumber)
 {
     struct Case {
         int roll;
-        long double points;
+        Extended points;
         FacilityKind kind;
         const char* shown;
     };
@@ -243,14 +243,14 @@ TEST(FacilityBarrage, ResolvesUnshiftedWithOneColumnNumber)
         {6, 11, FacilityKind::Railroad, "Interdicted [red] 11 6"},
         {3, 11, FacilityKind::Railroad, "no effect [green] 11 3"},
         {5, 21, FacilityKind::Port, "2 Hits [red] 21 5"},
-        {1, 1e300L, FacilityKind::Railroad, "no effect [green] 81 1"},
-        {2, 4.99L, FacilityKind::AirBase, "no effect [green] 1 2"},
+        {1, 1e300, FacilityKind::Railroad, "no effect [green] 81 1"},
+        {2, 4.99, FacilityKind::AirBase, "no effect [green] 1 2"},
         // Below one point nothing is hit and no threshold is shown.
-        {6, 0.99L, FacilityKind::Railroad, "no effect [green] 0 6"},
+        {6, 0.99, FacilityKind::Railroad, "no effect [green] 0 6"},
         {6, -5, FacilityKind::AirBase, "no effect [green] 0 6"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Shown(ResolveFacilityBarrage(c.roll, c.points, c.kind)), c.shown) << static_cast<double>(c.points);
+        EXPECT_EQ(Shown(ResolveFacilityBarrage(c.roll, c.points, c.kind)), c.shown) << c.points.bitsText();
 }
 
 TEST(BarrageColumnList, LabelInTenCharactersThenCost)

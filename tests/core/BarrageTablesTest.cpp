@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/BarrageTables.h"
+#include "core/NumberReading.h"
 
 #include <gtest/gtest.h>
 
@@ -107,21 +108,22 @@ TEST(BarrageTables, ColumnOfPointsComparesWithoutRounding)
 {
     struct Case {
         const BarrageTable* table;
-        long double points;
+        Extended points;
         int column;
     };
     // clang-format off
     const Case cases[] = {
-        {&UnitBarrage, 8, 5},      {&UnitBarrage, 7.9L, 4},   {&UnitBarrage, 8.5L, 5},
-        {&UnitBarrage, 117, 11},   {&UnitBarrage, 1e300L, 11}, {&UnitBarrage, 0.5L, 0},
-        {&UnitBarrage, -3, 0},     {&UnitBarrage, 116.999L, 10},
-        {&SupplyBarrage, 13, 5},   {&SupplyBarrage, 63, 8},   {&SupplyBarrage, 62.5L, 7},
-        {&FacilityBarrage, 11, 3}, {&FacilityBarrage, 4.99L, 1}, {&FacilityBarrage, 0.99L, 0},
-        {&FacilityBarrage, std::numeric_limits<long double>::max(), 6},
+        {&UnitBarrage, 8, 5},      {&UnitBarrage, 7.9, 4},   {&UnitBarrage, 8.5, 5},
+        {&UnitBarrage, 117, 11},   {&UnitBarrage, 1e300, 11}, {&UnitBarrage, 0.5, 0},
+        {&UnitBarrage, -3, 0},     {&UnitBarrage, 116.999, 10},
+        {&UnitBarrage, ReadReal("7.999999999999999999"), 4}, // 8 in double precision
+        {&SupplyBarrage, 13, 5},   {&SupplyBarrage, 63, 8},   {&SupplyBarrage, 62.5, 7},
+        {&FacilityBarrage, 11, 3}, {&FacilityBarrage, 4.99, 1}, {&FacilityBarrage, 0.99, 0},
+        {&FacilityBarrage, Extended::max(), 6},
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(c.table->column(c.points), c.column) << static_cast<double>(c.points);
+        EXPECT_EQ(c.table->column(c.points), c.column) << c.points.bitsText();
 }
 
 TEST(BarrageTables, TargetTypesShareTheUnitTable)

@@ -48,21 +48,21 @@ TEST(ReadInteger, RejectsWithTheTextAsTyped)
 
 TEST(ReadReal, AcceptsDecimalsWithTheRegionalSeparator)
 {
-    EXPECT_EQ(ReadReal("12.5"), 12.5L);
-    EXPECT_EQ(ReadReal("-.5"), -0.5L);
-    EXPECT_EQ(ReadReal("3."), 3.0L);
-    EXPECT_EQ(ReadReal("1e3"), 1000.0L);
-    EXPECT_EQ(ReadReal("2,25", ","), 2.25L);
-    EXPECT_EQ(ReadReal("1e-5000"), 0.0L); // underflow passes silently
+    EXPECT_EQ(ReadReal("12.5"), 12.5);
+    EXPECT_EQ(ReadReal("-.5"), -0.5);
+    EXPECT_EQ(ReadReal("3."), 3);
+    EXPECT_EQ(ReadReal("1e3"), 1000);
+    EXPECT_EQ(ReadReal("2,25", ","), 2.25);
+    EXPECT_EQ(ReadReal("1e-5000"), 0); // underflow passes silently
 }
 
 TEST(ReadReal, ExtendedRangeEdges)
 {
     // A value below the normal range keeps its nearest tiny value, not zero.
-    EXPECT_GT(ReadReal("1e-4950"), 0.0L);
-    EXPECT_LT(ReadReal("-0.0001e-4946"), 0.0L);
-    EXPECT_EQ(ReadReal("1e-99999999999999999999"), 0.0L);
-    EXPECT_EQ(ReadReal("1.1e4932"), 1.1e4932L);
+    EXPECT_GT(ReadReal("1e-4950"), 0);
+    EXPECT_LT(ReadReal("-0.0001e-4946"), 0);
+    EXPECT_EQ(ReadReal("1e-99999999999999999999"), 0);
+    EXPECT_TRUE(ReadReal("1.1e4932").sameBits(Extended::fromBits(false, 0x7ffe, 0xecb12aed7f5875e1)));
     EXPECT_EQ(errorOf([] { ReadReal("1.2e4932"); }), "'1.2e4932' is not a valid floating point value");
 }
 
@@ -95,18 +95,18 @@ TEST(ReadingErrors, QuoteTheTypedTextVisiblyAndCutShort)
 
 TEST(FloatOps, FaultsAreReportedByName)
 {
-    EXPECT_EQ(errorOf([] { Divide(1.0L, 0.0L); }), kDivisionByZero);
-    EXPECT_EQ(errorOf([] { Divide(0.0L, 0.0L); }), kInvalidOperation);
-    EXPECT_EQ(errorOf([] { ToSingle(1e39L); }), kFloatOverflow);
-    EXPECT_EQ(errorOf([] { RoundToInt64(1e19L); }), kInvalidOperation);
-    EXPECT_EQ(errorOf([] { RoundToInt64(-9223372036854775808.0L); }), "");
+    EXPECT_EQ(errorOf([] { Divide(1, 0); }), kDivisionByZero);
+    EXPECT_EQ(errorOf([] { Divide(0, 0); }), kInvalidOperation);
+    EXPECT_EQ(errorOf([] { ToSingle(1e39); }), kFloatOverflow);
+    EXPECT_EQ(errorOf([] { RoundToInt64(1e19); }), kInvalidOperation);
+    EXPECT_EQ(errorOf([] { RoundToInt64(-9223372036854775808.0); }), "");
     EXPECT_EQ(ToSingle(FLT_MAX), FLT_MAX);
 }
 
 TEST(FloatOps, RoundingIsToNearestTiesToEven)
 {
-    EXPECT_EQ(RoundToInt64(2.5L), 2);
-    EXPECT_EQ(RoundToInt64(3.5L), 4);
-    EXPECT_EQ(RoundToInt64(-2.5L), -2);
-    EXPECT_EQ(RoundToInt64(2.500005L), 3);
+    EXPECT_EQ(RoundToInt64(2.5), 2);
+    EXPECT_EQ(RoundToInt64(3.5), 4);
+    EXPECT_EQ(RoundToInt64(-2.5), -2);
+    EXPECT_EQ(RoundToInt64(ReadReal("2.500005")), 3);
 }

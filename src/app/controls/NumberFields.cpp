@@ -8,7 +8,7 @@
 
 namespace talvex::app {
 
-long double ReadRealField(const QString& text)
+talvex::Extended ReadRealField(const QString& text)
 {
     return ReadReal(text.toStdString(), QLocale().decimalPoint().toStdString());
 }

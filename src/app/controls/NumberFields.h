@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "core/Extended.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -11,7 +13,7 @@ namespace talvex::app {
 // What the player typed in a number field, read as the rules library reads
 // it; an unreadable text throws ActionError. Decimal fields take the user's
 // regional separator.
-long double ReadRealField(const QString& text);
+talvex::Extended ReadRealField(const QString& text);
 std::int32_t ReadIntegerField(const QString& text);
 
 } // namespace talvex::app

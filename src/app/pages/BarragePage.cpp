@@ -227,7 +227,7 @@ void BarragePage::RollReadAndShow(const std::array<int, N>& diceCounts, Resolve 
 void BarragePage::ResolveUnitBarrage()
 {
     // The Barrage DR (2d6), then the kicker (1d6).
-    RollReadAndShow(std::array{2, 1}, [this](const std::array<int, 2>& rolls, long double points) {
+    RollReadAndShow(std::array{2, 1}, [this](const std::array<int, 2>& rolls, const talvex::Extended& points) {
         const BarrageChoices chosen = choices();
         UnitBarrageInputs in;
         in.attacker = chosen.attacker;
@@ -243,7 +243,7 @@ void BarragePage::ResolveUnitBarrage()
 
 void BarragePage::ResolveSupplyBarrage()
 {
-    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, long double points) {
+    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, const talvex::Extended& points) {
         const BarrageChoices chosen = choices();
         SupplyBarrageInputs in;
         in.supplyPoints = chosen.supplyPoints;
@@ -255,7 +255,7 @@ void BarragePage::ResolveSupplyBarrage()
 
 void BarragePage::ResolveFacilityBarrage()
 {
-    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, long double points) {
+    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, const talvex::Extended& points) {
         return talvex::ResolveFacilityBarrage(rolls[0], points, choices().facility);
     });
 }
