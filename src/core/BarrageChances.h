@@ -11,7 +11,7 @@ namespace talvex {
 // and with it which of the modifiers count.
 struct BarrageChanceInputs {
     BarrageTarget target = BarrageTarget::GroundUnit;
-    long double points = 0;
+    Extended points = 0;
     UnitBarrageInputs unit;     // ground units and ships (its target is `target`)
     SupplyBarrageInputs supply; // supply
     FacilityKind facility = FacilityKind::AirBase;

@@ -31,19 +31,19 @@ double ChiSquareTail5(double x)
 DiceFairness JudgeDiceFairness(const FaceCounts& counts)
 {
     DiceFairness fairness;
-    long double total = 0;
+    double total = 0;
     for (const std::int64_t count : counts) {
         if (count < 0)
             ThrowOutOfDomain("JudgeDiceFairness", "count", count, 0, INT64_MAX);
         fairness.total += static_cast<std::uint64_t>(count);
-        total += static_cast<long double>(count);
+        total += static_cast<double>(count);
     }
     if (fairness.total == 0)
         return fairness;
-    const long double expected = total / 6;
-    long double sum = 0;
+    const double expected = total / 6;
+    double sum = 0;
     for (const std::int64_t count : counts) {
-        const long double difference = static_cast<long double>(count) - expected;
+        const double difference = static_cast<double>(count) - expected;
         sum += difference * difference / expected;
     }
     fairness.chiSquare = static_cast<double>(sum);

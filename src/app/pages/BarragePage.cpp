@@ -220,7 +220,7 @@ void BarragePage::RollReadAndShow(const std::array<int, N>& diceCounts, Resolve 
     std::array<int, N> rolls{};
     for (std::size_t i = 0; i < N; ++i)
         rolls[i] = dice_.roll(diceCounts[i]);
-    const long double points = ReadRealField(ui->tBarragePoints->text());
+    const talvex::Extended points = ReadRealField(ui->tBarragePoints->text());
     ShowOutcome(*ui, resolve(rolls, points));
 }
 
