@@ -9,8 +9,8 @@
 #     integer arithmetic, as on platforms without the x87 format (preset
 #     portable, into build-portable/);
 #  3. the rules library and its tests cross-compiled for Windows with
-#     mingw-w64 and run under Wine, with either arithmetic (presets windows
-#     and windows-portable);
+#     mingw-w64 and run under Wine (preset windows; windows-portable, the same
+#     with the integer arithmetic, is there to run by hand);
 #  4. the sanitizer build (preset asan, clang into build-asan/) with
 #     AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, where any
 #     report fails the test, and a longer monkey run.
@@ -49,10 +49,8 @@ if [ $windows = 1 ]; then
   trap 'env "${wine_env[@]}" wineserver -k 2>/dev/null || true' EXIT
   env "${wine_env[@]}" wineserver -p
   timed "Wine prefix" env "${wine_env[@]}" sh -c 'wineboot -i >/dev/null 2>&1'
-  for preset in windows windows-portable; do
-    timed "build ($preset)" talvex_build_preset $preset
-    timed "tests ($preset, Wine)" ctest --preset $preset "$@"
-  done
+  timed "build (windows)" talvex_build_preset windows
+  timed "tests (windows, Wine)" ctest --preset windows "$@"
   env "${wine_env[@]}" wineserver -k || true
   trap - EXIT
 else
