@@ -76,10 +76,10 @@ ChanceReport sectionsOf(const char* title, Compute&& compute)
     QString message;
     try {
         return compute();
-    } catch (const ActionError& e) {
-        message = QString::fromStdString(e.message());
-    } catch (const InternalError& e) {
-        message = QStringLiteral("Internal error: ") + QString::fromStdString(e.message());
+    } catch (const ActionError&) {
+        message = ErrorMessage(std::current_exception());
+    } catch (const InternalError&) {
+        message = ErrorMessage(std::current_exception());
     }
     ChanceReport report;
     ChanceSection section;

@@ -34,12 +34,21 @@ void RunGuarded(QWidget* parent, const Action& action)
     // "array::at: ..." or "std::bad_alloc") would tell them nothing.
     try {
         action();
-    } catch (const talvex::ActionError& e) {
-        ShowErrorBox(parent, QString::fromStdString(e.message()));
-    } catch (const talvex::InternalError& e) {
-        ShowErrorBox(parent, QStringLiteral("Internal error: ") + QString::fromStdString(e.message()));
     } catch (...) {
-        ShowErrorBox(parent, QString::fromLatin1(kUnexpectedError));
+        ShowErrorBox(parent, ErrorMessage(std::current_exception()));
+    }
+}
+
+QString ErrorMessage(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const talvex::ActionError& e) {
+        return QString::fromStdString(e.message());
+    } catch (const talvex::InternalError& e) {
+        return QStringLiteral("Internal error: ") + QString::fromStdString(e.message());
+    } catch (...) {
+        return QString::fromLatin1(kUnexpectedError);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -35,6 +36,9 @@ inline constexpr const char* kUnexpectedError = "Internal error: an unexpected f
 // ActionError shows its message, an InternalError "Internal error: " and its
 // message, anything else kUnexpectedError.
 void RunGuarded(QWidget* parent, const Action& action);
+
+// The message the error box shows for `error`, as RunGuarded gives it.
+QString ErrorMessage(const std::exception_ptr& error);
 
 // The guard of one window's actions, which also knows when an action and
 // every action it set off have ended.
