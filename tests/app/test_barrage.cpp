@@ -11,7 +11,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace talvex::app;
 using namespace testsupport;

@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
-#include <QtTest>
 
 #include <cmath>
 #include <map>

@@ -15,7 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <new>
@@ -88,7 +88,10 @@ private slots:
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("shown");
 
-        const std::string nulInside = std::string("'12") + '\0' + "x' is not a valid integer value";
+        // A string literal keeps its NUL; GCC 12 misreads the bounds of the
+        // same string built from pieces around one (-Warray-bounds).
+        using namespace std::string_literals;
+        const std::string nulInside = "'12\0x' is not a valid integer value"s;
         QTest::newRow("ActionError with a NUL")
             << Action([=] { throw talvex::ActionError(nulInside); })
             << QStringLiteral("'12<NUL>x' is not a valid integer value.");

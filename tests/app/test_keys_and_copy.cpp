@@ -13,8 +13,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 
 using namespace talvex::app;
 using namespace testsupport;

@@ -14,7 +14,7 @@
 #include "pages/MiscLists.h"
 #include "pages/MiscPage.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace testsupport;
 using namespace talvex;

@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace testsupport;
 

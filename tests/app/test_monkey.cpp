@@ -28,8 +28,8 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 #include <array>
 #include <deque>

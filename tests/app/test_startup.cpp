@@ -10,7 +10,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace testsupport;
 
