@@ -15,7 +15,8 @@
 #     AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, where any
 #     report fails the test, and a longer monkey run.
 # TALVEX_SKIP_WINDOWS=1 leaves out the third part, TALVEX_SKIP_SANITIZERS=1
-# the fourth. Extra arguments go to every ctest (e.g. ./test.sh -R window).
+# the fourth. ctest runs as many tests at once as the machine has cores.
+# Extra arguments go to every ctest (e.g. ./test.sh -R window).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -28,6 +29,9 @@ timed() {
   echo "== $name: $((SECONDS - start)) s"
 }
 
+# One test per core at a time.
+ctest_jobs=(--parallel "$(nproc)")
+
 windows=1
 [ "${TALVEX_SKIP_WINDOWS:-0}" = 1 ] && windows=0
 packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
@@ -35,9 +39,9 @@ packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
 timed "packages" talvex_install_missing "${packages[@]}"
 timed "format check" scripts/check-format.sh
 timed "build (dev)" talvex_build_preset dev
-timed "tests (dev)" ctest --preset dev "$@"
+timed "tests (dev)" ctest --preset dev "${ctest_jobs[@]}" "$@"
 timed "build (portable)" talvex_build_preset portable
-timed "tests (portable)" ctest --preset portable "$@"
+timed "tests (portable)" ctest --preset portable "${ctest_jobs[@]}" "$@"
 
 if [ $windows = 1 ]; then
   # Wine's server and the prefix's services stay up between the test programs
@@ -50,7 +54,7 @@ if [ $windows = 1 ]; then
   env "${wine_env[@]}" wineserver -p
   timed "Wine prefix" env "${wine_env[@]}" sh -c 'wineboot -i >/dev/null 2>&1'
   timed "build (windows)" talvex_build_preset windows
-  timed "tests (windows, Wine)" ctest --preset windows "$@"
+  timed "tests (windows, Wine)" ctest --preset windows "${ctest_jobs[@]}" "$@"
   env "${wine_env[@]}" wineserver -k || true
   trap - EXIT
 else
@@ -62,4 +66,4 @@ if [ "${TALVEX_SKIP_SANITIZERS:-0}" = 1 ]; then
   exit 0
 fi
 timed "build (asan)" talvex_build_preset asan
-timed "tests (asan)" ctest --preset asan "$@"
+timed "tests (asan)" ctest --preset asan "${ctest_jobs[@]}" "$@"
