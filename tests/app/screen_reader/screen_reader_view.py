@@ -334,16 +334,15 @@ class ScreenReaderView(unittest.TestCase):
                 for _ in range(2):  # the same outcome again is heard again
                     message, focus_moved = self.announcement_after(lambda: do_action(button, "Press"))
                     self.assertFalse(focus_moved)
+                    # One walk of the window's labels per press: each read is a round trip on the bus.
+                    shown = [label.get_name() for label in find_all(self.window, Atspi.Role.LABEL)
+                             if has_state(label, Atspi.StateType.SHOWING)]
                     for caption in captions:
-                        fields = [label for label in find_all(self.window, Atspi.Role.LABEL)
-                                  if label.get_name().startswith(caption + ": ")
-                                  and has_state(label, Atspi.StateType.SHOWING)]
-                        self.assertEqual(len(fields), 1, "result field %r: %r" % (caption, [f.get_name() for f in fields]))
-                        self.assertIn(fields[0].get_name(), message)
+                        fields = [name for name in shown if name.startswith(caption + ": ")]
+                        self.assertEqual(len(fields), 1, "result field %r: %r" % (caption, fields))
+                        self.assertIn(fields[0], message)
                         # The caption is in the field's name; read again, a review would say it twice.
-                        repeated = [label for label in find_all(self.window, Atspi.Role.LABEL)
-                                    if label.get_name() == caption + ":"
-                                    and has_state(label, Atspi.StateType.SHOWING)]
+                        repeated = [name for name in shown if name == caption + ":"]
                         self.assertEqual(repeated, [], "caption %r read on its own" % caption)
 
     def test_the_flak_list_is_announced(self):
