@@ -37,11 +37,22 @@ fi
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+# The build's commands without its precompiled headers: clang-tidy cannot read
+# GCC's, and every file includes what it uses anyway.
+mkdir "$logs/database"
+python3 -c 'import json, re, sys
+entries = json.load(open(sys.argv[1]))
+for entry in entries:
+    command = entry["command"]
+    command = re.sub(r" -Xclang -include-pch -Xclang \S+| -Xclang -include -Xclang \S+cmake_pch\.hxx", "", command)
+    command = re.sub(r" -include \S+cmake_pch\.hxx| -Winvalid-pch", "", command)
+    entry["command"] = command
+json.dump(entries, open(sys.argv[2], "w"), indent=1)' "$database" "$logs/database/compile_commands.json"
 # One log per file, shown in order afterwards, so two runs never interleave.
 status=0
 printf '%s\n' "${files[@]}" | xargs -P 2 -I{} sh -c \
   '"$1" -p "$2" --quiet --use-color=false --warnings-as-errors="*" "$3" >"$4/$(echo "$3" | tr / _).log" 2>&1' \
-  _ "$tidy" "$build_dir" {} "$logs" || status=$?
+  _ "$tidy" "$logs/database" {} "$logs" || status=$?
 for f in "${files[@]}"; do
   log="$logs/$(echo "$f" | tr / _).log"
   # Drop the summary lines ("N warnings generated.") of clean files.
