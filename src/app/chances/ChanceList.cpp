@@ -107,7 +107,7 @@ private:
         painter->setPen(option.palette.color(QPalette::Mid));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(track.adjusted(0, 0, -1, -1));
-        const int filled = static_cast<int>(chance * (track.width() - 2) + 0.5);
+        const int filled = qRound(chance * (track.width() - 2));
         if (filled > 0)
             painter->fillRect(QRect(track.left() + 1, track.top() + 1, filled, track.height() - 2), fill);
         painter->restore();

@@ -29,7 +29,7 @@ void ControlEvents::onClick(QAbstractButton* button, Action action)
 
 void ControlEvents::onClick(QLineEdit* edit, Action action)
 {
-    editClickActions_.insert(edit, std::move(action));
+    editClickActions_.emplace(edit, std::move(action));
     edit->installEventFilter(this);
 }
 
@@ -67,7 +67,7 @@ void ControlEvents::onChange(QLineEdit* edit, Action action)
 
 void ControlEvents::onExit(QLineEdit* edit, Action action)
 {
-    exitActions_.insert(edit, std::move(action));
+    exitActions_.emplace(edit, std::move(action));
     edit->installEventFilter(this);
 }
 
