@@ -8,6 +8,7 @@
 #include "controls/ListTable.h"
 #include "core/BarrageTypes.h"
 #include "core/Terrain.h"
+#include "pages/TerrainItems.h"
 
 #include <array>
 
@@ -40,13 +41,6 @@ inline constexpr std::array<ListItem<ReBand>, 6> kReItems{{
 }};
 inline constexpr ListTable<ReBand> kReList{"cbDefRE", kReItems};
 
-// The unit and the supply terrain lists hold the same items.
-inline constexpr std::array<ListItem<Terrain>, 4> kTerrainItems{{
-    {Terrain::Open, "Open"},
-    {Terrain::Close, "Close"},
-    {Terrain::VeryClose, "Very Close"},
-    {Terrain::ExtrClose, "Extr. Close"},
-}};
 inline constexpr ListTable<Terrain> kUnitTerrainList{"cbDefTerrain", kTerrainItems};
 inline constexpr ListTable<Terrain> kSupplyTerrainList{"cbSupplyTerrain", kTerrainItems};
 

@@ -7,17 +7,10 @@
 
 #include "controls/ListTable.h"
 #include "core/Terrain.h"
-
-#include <array>
+#include "pages/TerrainItems.h"
 
 namespace talvex::app::ground {
 
-inline constexpr std::array<ListItem<Terrain>, 4> kTerrainItems{{
-    {Terrain::Open, "Open"},
-    {Terrain::Close, "Close"},
-    {Terrain::VeryClose, "Very Close"},
-    {Terrain::ExtrClose, "Extr. Close"},
-}};
 inline constexpr ListTable<Terrain> kTerrainList{"cbTerrain", kTerrainItems};
 
 // The terrain start-up and "Reset" pick.
