@@ -4,6 +4,7 @@
 
 #include "chances/ChanceList.h"
 #include "chances/PageChances.h"
+#include "controls/ActionGuard.h"
 #include "controls/DiceService.h"
 #include "core/InternalError.h"
 
@@ -38,6 +39,13 @@ QString fromStd(const std::string& text)
 QString percent(const Fraction& chance)
 {
     return fromStd(chance.percentText()) + QLatin1Char('%');
+}
+
+// The line above the chances, and the first line of a copy: the tab and
+// what the chances were computed from.
+QString headerText(const PageChances& shown)
+{
+    return shown.inputs.isEmpty() ? shown.tab : shown.tab + QStringLiteral(": ") + shown.inputs;
 }
 
 QLabel* makeLabel(const QString& text, QWidget* parent)
@@ -250,11 +258,11 @@ void ChancesWindow::refresh()
     const int index = tabs_->currentIndex();
     try {
         *shown_ = ReadPageChances(tabs_->tabText(index), tabs_->widget(index), dice_.faceCounts());
-    } catch (const InternalError& e) {
+    } catch (const InternalError&) {
         *shown_ = PageChances{tabs_->tabText(index), {}, {}};
         ChanceSection section;
         section.title = "Chances";
-        section.error = "Internal error: " + e.message();
+        section.error = ErrorMessage(std::current_exception()).toStdString();
         shown_->report.sections.push_back(std::move(section));
     }
     render();
@@ -262,9 +270,8 @@ void ChancesWindow::refresh()
 
 void ChancesWindow::render()
 {
-    const QString headerText = shown_->inputs.isEmpty() ? shown_->tab
-                                                        : shown_->tab + QStringLiteral(": ") + shown_->inputs;
-    header_->setText(headerText);
+    const QString heading = headerText(*shown_);
+    header_->setText(heading);
 
     list_->setSections(shown_->report.sections);
 
@@ -289,7 +296,7 @@ void ChancesWindow::render()
 
     // Screen readers hear that the chances changed, and for what.
     setAccessibleName(QStringLiteral("Chances: ") + shown_->tab);
-    setAccessibleDescription(headerText);
+    setAccessibleDescription(heading);
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
     QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
@@ -299,7 +306,7 @@ void ChancesWindow::render()
 QString ChancesWindow::plainText() const
 {
     QStringList lines;
-    lines << (shown_->inputs.isEmpty() ? shown_->tab : shown_->tab + QStringLiteral(": ") + shown_->inputs);
+    lines << headerText(*shown_);
     for (const ChanceSection& section : shown_->report.sections) {
         const QString title = fromStd(section.title);
         if (!section.error.empty()) {
