@@ -82,8 +82,9 @@ ChanceReport FlakChances(std::int64_t flakPoints, int planes)
     for (int plane = 1; plane <= planes; ++plane) {
         ChanceSection planeSection = MakeSection("Plane " + std::to_string(plane));
         for (const PlaneFate fate : {PlaneFate::OK, PlaneFate::Abort, PlaneFate::HitAndAbort})
-            planeSection.rows.push_back(MakeRow(
-                PlaneLine(plane, fate), fates[static_cast<std::size_t>(plane - 1)][static_cast<std::size_t>(fate)]));
+            planeSection.rows.push_back(
+                MakeRow(PlaneFateText(fate), // the section names the plane
+                        fates[static_cast<std::size_t>(plane - 1)][static_cast<std::size_t>(fate)]));
         report.sections.push_back(std::move(planeSection));
     }
     return report;

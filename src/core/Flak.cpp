@@ -116,10 +116,14 @@ std::vector<PlaneFate> SelectFlakPlanes(int planes, const FlakOutcome& outcome, 
     return fates;
 }
 
+std::string PlaneFateText(PlaneFate fate)
+{
+    return fate == PlaneFate::OK ? "OK" : fate == PlaneFate::Abort ? "Abort" : "Hit & Abort";
+}
+
 std::string PlaneLine(int number, PlaneFate fate)
 {
-    const char* words = fate == PlaneFate::OK ? ". OK" : fate == PlaneFate::Abort ? ". Abort" : ". Hit & Abort";
-    return std::to_string(number) + words;
+    return std::to_string(number) + ". " + PlaneFateText(fate);
 }
 
 } // namespace talvex

@@ -94,6 +94,9 @@ enum class PlaneFate { OK, Abort, HitAndAbort };
 // plane of an empty group, nor one numbered above 6).
 std::vector<PlaneFate> SelectFlakPlanes(int planes, const FlakOutcome& outcome, const RollDiceFn& roll);
 
+// "OK", "Abort" or "Hit & Abort".
+std::string PlaneFateText(PlaneFate fate);
+
 // "<n>. OK", "<n>. Abort" or "<n>. Hit & Abort".
 std::string PlaneLine(int number, PlaneFate fate);
 

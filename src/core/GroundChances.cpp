@@ -103,31 +103,44 @@ ChanceReport GroundChances(const GroundChanceInputs& in)
             attackerSteps.add(chance, outcome.result.AttackerLoss);
         });
 
-    ChanceReport report;
-
-    ChanceSection details = MakeSection("Odds and columns");
-    if (odds)
-        details.facts.push_back({"Odds", OddsText(*odds), {}});
-    for (auto it = columns.rbegin(); it != columns.rend(); ++it)
-        details.rows.push_back(MakeRow("Column " + ColumnText(it->first.first, it->first.second), it->second.value()));
-    for (const auto& [message, chance] : errors)
-        details.rows.push_back(MakeRow(message, chance.value(), Tone::Bad));
-    report.sections.push_back(std::move(details));
-
     ChanceSection surprise = MakeSection("Surprise");
     surprise.rows.push_back(MakeRow("Attacker surprise", sides[SurpriseSide::Attacker].value(), Tone::Good));
     surprise.rows.push_back(MakeRow("No surprise", sides[SurpriseSide::None].value()));
     surprise.rows.push_back(MakeRow("Defender surprise", sides[SurpriseSide::Defender].value(), Tone::Bad));
-    report.sections.push_back(std::move(surprise));
 
     ChanceSection shiftSection = MakeSection("Column shift");
     for (auto it = shifts.rbegin(); it != shifts.rend(); ++it) {
         const auto [side, shiftRoll] = shiftOf[it->first];
         shiftSection.rows.push_back(MakeRow(SurpriseText(side, shiftRoll), it->second.value(), sideTone(side)));
     }
-    report.sections.push_back(std::move(shiftSection));
 
+    ChanceReport report;
     ChanceSection resultSection = MakeSection("Result (attacker / defender)");
+
+    // The look-up stopped whatever the dice (odds beyond every column): the
+    // surprise is shown before the stop, and nothing after it is known.
+    if (!odds) {
+        resultSection.error = errors.begin()->first;
+        report.sections.push_back(std::move(resultSection));
+        report.sections.push_back(std::move(surprise));
+        report.sections.push_back(std::move(shiftSection));
+        return report;
+    }
+
+    // What a player asks first, what happens to each side, leads; how it
+    // comes about follows.
+    ChanceSection losses = MakeSection("Losses");
+    losses.exclusive = false;
+    losses.rows.push_back(MakeRow("Defender loses at least one step", defenderLoses.value()));
+    losses.rows.push_back(MakeRow("Attacker loses at least one step", attackerLoses.value()));
+    report.sections.push_back(std::move(losses));
+
+    ChanceSection expected = MakeSection("Expected steps lost");
+    expected.exclusive = false; // figures, not outcomes
+    expected.facts.push_back(expectation("Defender", defenderSteps.value()));
+    expected.facts.push_back(expectation("Attacker", attackerSteps.value()));
+    report.sections.push_back(std::move(expected));
+
     for (const auto& [key, entry] : results) {
         const auto& [result, chance] = entry;
         resultSection.rows.push_back(
@@ -140,13 +153,16 @@ ChanceReport GroundChances(const GroundChanceInputs& in)
     sortByChance(resultSection.rows);
     report.sections.push_back(std::move(resultSection));
 
-    ChanceSection losses = MakeSection("Losses");
-    losses.exclusive = false;
-    losses.facts.push_back(expectation("Expected steps lost by the defender", defenderSteps.value()));
-    losses.facts.push_back(expectation("Expected steps lost by the attacker", attackerSteps.value()));
-    losses.rows.push_back(MakeRow("Defender loses at least one step", defenderLoses.value()));
-    losses.rows.push_back(MakeRow("Attacker loses at least one step", attackerLoses.value()));
-    report.sections.push_back(std::move(losses));
+    ChanceSection details = MakeSection("Odds and columns");
+    details.facts.push_back({"Odds", OddsText(*odds), {}});
+    for (auto it = columns.rbegin(); it != columns.rend(); ++it)
+        details.rows.push_back(MakeRow("Column " + ColumnText(it->first.first, it->first.second), it->second.value()));
+    for (const auto& [message, chance] : errors)
+        details.rows.push_back(MakeRow(message, chance.value(), Tone::Bad));
+    report.sections.push_back(std::move(details));
+
+    report.sections.push_back(std::move(surprise));
+    report.sections.push_back(std::move(shiftSection));
     return report;
 }
 

@@ -16,10 +16,13 @@ struct GroundChanceInputs {
     bool overrun = false;
 };
 
-// Sections "Odds and columns", "Surprise", "Column shift", "Result" and
-// "Losses", from RollSurprise, RollCombat and LookUpGroundCombat over every
-// way their five dice can fall. Odds beyond the 64-bit range stop the look-up
-// after the dice: the result then lists that message with its chance.
+// Sections "Losses", "Expected steps lost", "Result", "Odds and columns",
+// "Surprise" and "Column shift", in that order (what happens to each side
+// first), from RollSurprise, RollCombat and LookUpGroundCombat over every way
+// their five dice can fall. Odds beyond the 64-bit range stop the look-up
+// after the dice, whatever they show: the result section then holds that
+// message as its error, followed only by what is shown before the stop, the
+// surprise and the column shift.
 ChanceReport GroundChances(const GroundChanceInputs& in);
 
 } // namespace talvex

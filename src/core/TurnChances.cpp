@@ -28,13 +28,14 @@ ChanceReport TurnChances()
     ChanceSection weather = MakeSection("Weather/Flight Roll");
     for (const auto& [value, chance] :
          OutcomeChances<int>([](const RollDiceFn& roll) { return RollWeatherFlight(roll); }))
-        weather.rows.push_back(MakeRow("Weather/Flight Roll: " + std::to_string(value), chance));
+        weather.rows.push_back(MakeRow(std::to_string(value), chance));
     report.sections.push_back(std::move(weather));
 
+    // Each roll's rows are its values: the section names the roll.
     // The reinforcement roll is two dice as they fall.
     ChanceSection reinforcements = MakeSection("Reinforcement Roll");
     for (const auto& [value, chance] : OutcomeChances<int>([](const RollDiceFn& roll) { return roll(2); }))
-        reinforcements.rows.push_back(MakeRow("Reinforcement Roll: " + std::to_string(value), chance));
+        reinforcements.rows.push_back(MakeRow(std::to_string(value), chance));
     report.sections.push_back(std::move(reinforcements));
     return report;
 }

@@ -5,6 +5,8 @@
 // agree with the frequencies of the real buttons over many seeded clicks.
 #include "TestSupport.h"
 
+#include "chances/ChanceList.h"
+#include "chances/ChancesPlacement.h"
 #include "chances/ChancesWindow.h"
 
 #include <QApplication>
@@ -17,7 +19,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
+#include <climits>
 #include <cmath>
 #include <map>
 
@@ -126,6 +130,26 @@ QString Trim(const QString& text)
     return trimmed;
 }
 
+// The copied lines after the heading, as "<section>: <outcome>" -> the rest.
+QStringList CopiedRows(const ChancesWindow* chances)
+{
+    return chances->plainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+}
+
+QTreeWidget* ChanceTree(const ChancesWindow* chances)
+{
+    return chances->findChild<QTreeWidget*>(QStringLiteral("lvChances"));
+}
+
+// The rows of the list that show a chance with a bar.
+int BarRows(const ChancesWindow* chances)
+{
+    int rows = 0;
+    for (QTreeWidgetItemIterator it(ChanceTree(chances)); *it; ++it)
+        rows += (*it)->data(0, talvex::app::kKindRole).toInt() == static_cast<int>(talvex::app::ChanceItem::Outcome);
+    return rows;
+}
+
 } // namespace
 
 class TestChances : public QObject {
@@ -211,7 +235,7 @@ private slots:
         QLineEdit* planes = Find<QLineEdit>(w, "tQtyPlanes");
         TypeInto(planes, QStringLiteral("7"));
         Settle();
-        QVERIFY(chances->plainText().contains(QStringLiteral("Plane 4: 4. OK")));
+        QVERIFY(chances->plainText().contains(QStringLiteral("Plane 4: OK\t")));
         QVERIFY(!chances->plainText().contains(QStringLiteral("Plane 5")));
         QCOMPARE(planes->text(), QStringLiteral("7"));
         QCOMPARE(QApplication::focusWidget(), planes);
@@ -256,6 +280,151 @@ private slots:
             rows += row.match(line).hasMatch() ? 1 : 0;
         QCOMPARE(rows, 6 + 4 + 2 + 3); // air to air, aborts, hit, one plane
         QVERIFY(lines.contains(QStringLiteral("Air to air: Attacker Abort\t23.1%\t25/108")));
+    }
+
+    // Before an attack a player asks what happens to each side: Ground leads
+    // with the losses and the results. A row names its outcome once, on the
+    // screen, to a screen reader and in the copy, on every tab.
+    void outcomesLeadAndEachRowNamesItsOutcomeOnce()
+    {
+        auto window = OpenWindowOn(QStringLiteral("Ground"));
+        TfMain* w = window.get();
+        ChancesWindow* chances = PressF2(w);
+        const QStringList ground = CopiedRows(chances);
+        QVERIFY(ground.value(0).startsWith(QStringLiteral("Losses: Defender loses at least one step\t15.0%\t")));
+        QVERIFY(ground.value(1).startsWith(QStringLiteral("Losses: Attacker loses at least one step\t")));
+        QVERIFY(ground.value(2).startsWith(QStringLiteral("Expected steps lost: Defender\t0.16\t")));
+        QVERIFY(ground.value(4).startsWith(QStringLiteral("Result (attacker / defender): ")));
+
+        for (const QString tab : {"Turn", "Ground", "Barrage", "Air", "Misc."}) {
+            ShowTab(w, tab);
+            Settle();
+            for (const QString& line : CopiedRows(chances)) {
+                const QString title = line.section(QStringLiteral(": "), 0, 0);
+                QVERIFY2(!line.mid(title.size() + 2).startsWith(title), qPrintable(line));
+            }
+            for (QTreeWidgetItemIterator it(ChanceTree(chances)); *it; ++it) {
+                if (const QTreeWidgetItem* section = (*it)->parent()) {
+                    const QString spoken = (*it)->data(0, Qt::AccessibleTextRole).toString();
+                    QVERIFY2(!spoken.startsWith(section->text(0)), qPrintable(spoken));
+                }
+            }
+        }
+        ShowTab(w, QStringLiteral("Turn"));
+        Settle();
+        QVERIFY(CopiedRows(chances).contains(QStringLiteral("Weather/Flight Roll: 11\t2.8%\t1/36")));
+        QVERIFY(CopiedRows(chances).contains(QStringLiteral("Reinforcement Roll: 7\t16.7%\t1/6")));
+    }
+
+    // The heading names every input the button reads, for the target chosen.
+    void theHeadingNamesEveryInputTheButtonReads()
+    {
+        auto window = OpenWindowOn(QStringLiteral("Barrage"));
+        TfMain* w = window.get();
+        ChancesWindow* chances = PressF2(w);
+        auto heading = [chances] { return chances->plainText().section(QLatin1Char('\n'), 0, 0); };
+        QCOMPARE(heading(), QStringLiteral("Barrage: Artillery at Ground Unit, 8 points; 1.1 to 3 RE's, Open, "
+                                           "hedgehog None; no strategic move; spotter"));
+        PickWithKeys(Find<QComboBox>(w, "cbDefType"), 2);
+        Settle();
+        QCOMPARE(heading(),
+                 QStringLiteral("Barrage: Artillery at Supply, 13 points; 0 to 5 Points, Open; no hedgehog"));
+        PickWithKeys(Find<QComboBox>(w, "cbDefType"), 3);
+        Settle();
+        QCOMPARE(heading(), QStringLiteral("Barrage: Artillery at Facility, 11 points; Air Base"));
+    }
+
+    // A field the button cannot read stops it whatever the dice: its message
+    // stands alone for that button, with no bar and no figure; what the
+    // button shows before a stop after its dice keeps its chances.
+    void aStopShowsItsMessageAloneWithoutFigures()
+    {
+        auto window = OpenWindowOn(QStringLiteral("Barrage"));
+        TfMain* w = window.get();
+        ChancesWindow* chances = PressF2(w);
+        TypeInto(Find<QLineEdit>(w, "tBarragePoints"), QStringLiteral("8x"));
+        Settle();
+        QCOMPARE(CopiedRows(chances),
+                 QStringList{QStringLiteral("Resolve Barrage: '8x' is not a valid floating point value.")});
+        QCOMPARE(BarRows(chances), 0);
+
+        ShowTab(w, QStringLiteral("Air"));
+        TypeInto(Find<QLineEdit>(w, "tAttAtA"), QStringLiteral("x"));
+        Settle();
+        const QStringList air = CopiedRows(chances);
+        QCOMPARE(air.value(0), QStringLiteral("Resolve AtA: 'x' is not a valid integer value."));
+        QVERIFY(air.value(1).startsWith(QStringLiteral("Aborts: 0 aborts\t"))); // flak reads no rating
+
+        // Odds beyond every column stop the look-up after the surprise is shown.
+        ShowTab(w, QStringLiteral("Ground"));
+        TypeInto(Find<QLineEdit>(w, "tAttCF"), QStringLiteral("1e30"));
+        Settle();
+        const QStringList ground = CopiedRows(chances);
+        QCOMPARE(ground.value(0), QStringLiteral("Result (attacker / defender): Invalid floating point operation."));
+        QVERIFY(ground.value(1).startsWith(QStringLiteral("Surprise: Attacker surprise\t")));
+        QVERIFY(!chances->plainText().contains(QStringLiteral("Losses")));
+        QVERIFY(!chances->plainText().contains(QStringLiteral("Expected steps")));
+    }
+
+    // At its narrowest, every outcome, fact and table row is as tall as its
+    // whole text wrapped to the room it has: nothing is cut short.
+    void noOutcomeIsCutShort()
+    {
+        auto window = OpenWindowOn(QStringLiteral("Misc."));
+        TfMain* w = window.get();
+        ChancesWindow* chances = PressF2(w);
+        chances->resize(chances->minimumWidth(), chances->height());
+        for (const QString tab : {"Misc.", "Ground"}) {
+            ShowTab(w, tab);
+            Settle();
+            QTreeWidget* tree = ChanceTree(chances);
+            const QFontMetrics metrics(tree->font());
+            int checked = 0;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                const QString text = (*it)->text(0);
+                const QRect rect = tree->visualItemRect(*it);
+                const QRect needed = metrics.boundingRect(QRect(0, 0, tree->columnWidth(0) - 8, INT_MAX),
+                                                          Qt::TextWordWrap, text);
+                if (text.isEmpty() || (*it)->data(0, talvex::app::kCellsRole).isValid())
+                    continue;
+                QVERIFY2(rect.height() >= needed.height(), qPrintable(text));
+                ++checked;
+            }
+            QVERIFY(checked > 20);
+        }
+    }
+
+    // Beside the main window where a side has room, else over as little of
+    // it as it must; always within the screen, its frame included.
+    void placedWithinTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("besideHasRoom");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << true;
+        QTest::newRow("1366x768") << QSize(1366, 768) << true;
+        QTest::newRow("1280x800") << QSize(1280, 800) << true;
+        QTest::newRow("1024x768") << QSize(1024, 768) << false;
+        QTest::newRow("800x600") << QSize(800, 600) << false;
+    }
+    void placedWithinTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, besideHasRoom);
+        const QMargins frame(4, 24, 4, 4);
+        const QRect room(QPoint(0, 28), QSize(screen.width(), screen.height() - 28)); // a panel on top
+        const QSize mainSize(359 + 8, 467 + 28);
+        const QRect main(room.center() - QPoint(mainSize.width() / 2, mainSize.height() / 2), mainSize);
+        const QRect placed = talvex::app::PlaceBeside(main, QSize(440, 640), 400, frame, room);
+        const QRect framed = placed.marginsAdded(frame);
+        QVERIFY2(room.contains(framed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(framed.x())
+                                                       .arg(framed.y())
+                                                       .arg(framed.width())
+                                                       .arg(framed.height())));
+        QVERIFY(placed.width() >= 400 || placed.width() == room.width() - 8);
+        QCOMPARE(!framed.intersects(main), besideHasRoom);
+        // As tall as it asks where the screen allows, else the screen's height.
+        QCOMPARE(framed.height(), std::min(640 + 28, room.height()));
     }
 
     // The real buttons, clicked many times with seeded dice: each outcome's
@@ -325,7 +494,8 @@ private slots:
         std::map<QString, int> fates;
         for (int i = 0; i < kTrials; ++i) {
             Find<QPushButton>(w, "bFlak")->click();
-            ++fates[QStringLiteral("Plane 3: ") + Lines(Find<QListWidget>(w, "lbFlakResult")).at(2)];
+            // The list's "3. Abort" is the plane's "Abort".
+            ++fates[QStringLiteral("Plane 3: ") + Lines(Find<QListWidget>(w, "lbFlakResult")).at(2).mid(3)];
         }
         ExpectFrequencies(fates, planeFates, kTrials);
 

@@ -34,11 +34,12 @@ Fraction ChanceOf(const ChanceReport& report, const std::string& title, const st
     return Fraction(-1);
 }
 
-// Every list of outcomes of one button sums to exactly 1.
+// Every list of outcomes of one button sums to exactly 1 (a stop's message
+// stands alone, for them all).
 void ExpectSumsOfOne(const ChanceReport& report)
 {
     for (const ChanceSection& section : report.sections) {
-        if (!section.exclusive)
+        if (!section.exclusive || !section.error.empty())
             continue;
         if (section.columns.empty()) {
             Fraction sum;
@@ -130,7 +131,8 @@ TEST(Chances, InitiativeReRollsMatchTheClosedForm)
     const ChanceReport turn = TurnChances();
     EXPECT_EQ(ChanceOf(turn, "Initiative", "Allies win Initiative!"), Fraction(1, 2));
     EXPECT_EQ(turn.sections.front().facts.front().exact, "73/648");
-    EXPECT_EQ(ChanceOf(turn, "Weather/Flight Roll", "Weather/Flight Roll: 36"), Fraction(1, 36));
+    EXPECT_EQ(ChanceOf(turn, "Weather/Flight Roll", "36"), Fraction(1, 36));
+    EXPECT_EQ(ChanceOf(turn, "Reinforcement Roll", "7"), Fraction(1, 6));
 }
 
 // 12 flak points: every roll gives 3 aborts, and the hit die (+1) hits on 4
@@ -144,27 +146,68 @@ TEST(Chances, FlakPlaneSelectionsMatchTheClosedForm)
     EXPECT_EQ(ChanceOf(four, "Hit", "A plane is hit"), Fraction(1, 2));
     for (int plane = 1; plane <= 4; ++plane) {
         const std::string title = "Plane " + std::to_string(plane);
-        EXPECT_EQ(ChanceOf(four, title, std::to_string(plane) + ". OK"), Fraction(1, 4));
-        EXPECT_EQ(ChanceOf(four, title, std::to_string(plane) + ". Hit & Abort"), Fraction(1, 8));
-        EXPECT_EQ(ChanceOf(four, title, std::to_string(plane) + ". Abort"), Fraction(5, 8));
+        EXPECT_EQ(ChanceOf(four, title, "OK"), Fraction(1, 4));
+        EXPECT_EQ(ChanceOf(four, title, "Hit & Abort"), Fraction(1, 8));
+        EXPECT_EQ(ChanceOf(four, title, "Abort"), Fraction(5, 8));
     }
     // Two planes and three aborts: both abort; one of them is hit when the
     // die hits.
     const ChanceReport two = FlakChances(12, 2);
-    EXPECT_EQ(ChanceOf(two, "Plane 2", "2. OK"), Fraction(0));
-    EXPECT_EQ(ChanceOf(two, "Plane 2", "2. Hit & Abort"), Fraction(1, 4));
+    EXPECT_EQ(ChanceOf(two, "Plane 2", "OK"), Fraction(0));
+    EXPECT_EQ(ChanceOf(two, "Plane 2", "Hit & Abort"), Fraction(1, 4));
     // No flak: nothing aborts, every plane comes through.
-    EXPECT_EQ(ChanceOf(FlakChances(-20, 3), "Plane 3", "3. OK"), Fraction(1));
+    EXPECT_EQ(ChanceOf(FlakChances(-20, 3), "Plane 3", "OK"), Fraction(1));
 }
 
-TEST(Chances, OddsBeyondTheRangeAreAnOutcomeNamedByTheirMessage)
+// Odds beyond every column stop the button after its dice, whatever they
+// show: the message stands alone for the result, with no loss or odds figured
+// from nothing; the surprise, shown before the stop, keeps its chances.
+TEST(Chances, OddsBeyondTheRangeStopTheResultWithTheirMessage)
 {
     GroundChanceInputs in;
     in.ratio = 1e30f;
     const ChanceReport report = GroundChances(in);
-    EXPECT_EQ(ChanceOf(report, "Result (attacker / defender)", "Invalid floating point operation"), Fraction(1));
-    EXPECT_EQ(ChanceOf(report, "Surprise", "Attacker surprise"), Fraction(1, 6)); // shown before the look-up
+    std::vector<std::string> titles;
+    for (const ChanceSection& section : report.sections)
+        titles.push_back(section.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Result (attacker / defender)", "Surprise", "Column shift"}));
+    EXPECT_EQ(report.sections.front().error, "Invalid floating point operation");
+    EXPECT_TRUE(report.sections.front().rows.empty());
+    EXPECT_EQ(ChanceOf(report, "Surprise", "Attacker surprise"), Fraction(1, 6));
     ExpectSumsOfOne(report);
+}
+
+// Before an attack a player asks what happens to each side: the losses lead,
+// then the results, and how they come about after them.
+TEST(Chances, GroundLeadsWithTheLosses)
+{
+    const ChanceReport report = GroundChances({});
+    std::vector<std::string> titles;
+    for (const ChanceSection& section : report.sections)
+        titles.push_back(section.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Losses", "Expected steps lost", "Result (attacker / defender)",
+                                                "Odds and columns", "Surprise", "Column shift"}));
+    EXPECT_EQ(report.sections[0].rows.front().text(), "Defender loses at least one step");
+    EXPECT_EQ(report.sections[1].facts.front().label, "Defender");
+}
+
+// A row names its outcome once: the section's title is not repeated at the
+// start of its rows, on any tab, whatever the inputs.
+TEST(Chances, NoRowRepeatsItsSectionTitle)
+{
+    const ChanceReport reports[] = {
+        GroundChances({}),
+        TurnChances(),
+        AtAChances(3, 1),
+        FlakChances(12, 4),
+        MiscChances({true, true, AirDropType{}, true, false}),
+    };
+    for (const ChanceReport& report : reports) {
+        for (const ChanceSection& section : report.sections) {
+            for (const ChanceRow& row : section.rows)
+                EXPECT_FALSE(row.text().starts_with(section.title)) << section.title << " / " << row.text();
+        }
+    }
 }
 
 TEST(Chances, EveryListSumsToExactlyOne)

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <climits>
+
 namespace talvex::app {
 namespace {
 
@@ -16,103 +18,312 @@ constexpr int kBarColumn = 1;
 constexpr int kPercentColumn = 2;
 constexpr int kBarWidth = 110;
 constexpr int kChipPadding = 4; // each side of a painted part
+constexpr int kMargin = 4;      // left of the text, and around each row's content
+constexpr int kCellGap = 12;    // between two columns of a table
 
 QString percent(const Fraction& chance)
 {
     return QString::fromStdString(chance.percentText()) + QLatin1Char('%');
 }
 
+ChanceItem kindOf(const QModelIndex& index)
+{
+    return static_cast<ChanceItem>(index.siblingAtColumn(kOutcomeColumn).data(kKindRole).toInt());
+}
+
+// One painted piece of an outcome: a part (on its chip when it has a tone)
+// or the separator between two parts.
+struct Piece {
+    QRect box;
+    QString text;
+    QColor chip;
+    bool wrapped = false; // on lines of its own, wrapped at the box's width
+};
+
+// The outcome's parts laid out from the top left of a `width` wide box: each
+// part on the line it fits on, else on a line of its own, wrapped inside its
+// chip where a line cannot hold it. `height` is what they take.
+struct PartsLayout {
+    std::vector<Piece> pieces;
+    int height = 0;
+};
+
+PartsLayout layOutParts(const QFontMetrics& metrics, const QStringList& texts, const QVariantList& tones, int width)
+{
+    PartsLayout layout;
+    const int lineHeight = metrics.height() + 4;
+    int x = 0;
+    int y = 0;
+    int lineBottom = lineHeight;
+    const auto newLine = [&] {
+        x = 0;
+        y = lineBottom;
+        lineBottom = y + lineHeight;
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0) {
+            const QString separator = QStringLiteral(" / ");
+            const int separatorWidth = metrics.horizontalAdvance(separator);
+            if (x + separatorWidth > width)
+                newLine();
+            layout.pieces.push_back({QRect(x, y, separatorWidth, lineHeight), separator, QColor()});
+            x += separatorWidth;
+        }
+        const QColor chip = ToneColour(static_cast<Tone>(tones.value(i).toInt()));
+        const int padding = chip.isValid() ? 2 * kChipPadding : 0;
+        const int full = metrics.horizontalAdvance(texts[i]) + padding;
+        if (x > 0 && x + full > width)
+            newLine();
+        if (full <= width) {
+            layout.pieces.push_back({QRect(x, y, full, lineHeight), texts[i], chip});
+            x += full;
+            continue;
+        }
+        // Longer than a whole line: wrapped within its chip, alone on its lines.
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(width - padding, 1), INT_MAX), Qt::TextWordWrap,
+                                                   texts[i]);
+        const int height = std::max(wrapped.height() + 4, lineHeight);
+        layout.pieces.push_back({QRect(0, y, width, height), texts[i], chip, true});
+        lineBottom = y + height;
+        newLine();
+    }
+    layout.height = x > 0 ? lineBottom : y;
+    return layout;
+}
+
+// The height a plain text takes wrapped to `width`.
+int wrappedHeight(const QFontMetrics& metrics, const QString& text, int width)
+{
+    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), INT_MAX), Qt::TextWordWrap, text).height();
+}
+
 // Paints the outcome's parts, the painted ones as the main window's result
-// fields (white on green or red), and the bar.
+// fields (white on green or red), the bar, the percentages and the tables'
+// cells, wrapping every text that does not fit its line.
 class ChanceDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ChanceDelegate(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (index.column() == kOutcomeColumn && index.data(kPartTextsRole).isValid()) {
-            paintParts(painter, option, index);
-            return;
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        const QWidget* widget = option.widget;
+        if (QStyle* style = widget ? widget->style() : nullptr)
+            style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor plainText = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QRect content = option.rect.adjusted(kMargin, kMargin / 2, -kMargin, -kMargin / 2);
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setPen(plainText);
+        switch (kindOf(index)) {
+        case ChanceItem::Title:
+        case ChanceItem::Line:
+            painter->setFont(fontOf(option, index));
+            painter->drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                              index.data(Qt::DisplayRole).toString());
+            break;
+        case ChanceItem::Outcome:
+            if (index.column() == kOutcomeColumn)
+                paintParts(painter, option.font, index, content, plainText);
+            else if (index.column() == kBarColumn)
+                paintBar(painter, option, index, firstLine(option, content));
+            else
+                painter->drawText(firstLine(option, content), Qt::AlignRight | Qt::AlignVCenter,
+                                  index.data(Qt::DisplayRole).toString());
+            break;
+        case ChanceItem::ColumnTitles:
+        case ChanceItem::TableRow:
+            paintTableRow(painter, option, index, content);
+            break;
         }
-        QStyledItemDelegate::paint(painter, option, index);
-        if (index.column() == kBarColumn && index.data(kChanceRole).isValid())
-            paintBar(painter, option, index);
+        painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (index.column() == kOutcomeColumn)
-            size.rwidth() += 2 * kChipPadding * static_cast<int>(index.data(kPartTonesRole).toList().size()) + 8;
-        if (index.column() == kBarColumn)
-            size.setWidth(kBarWidth);
-        size.rheight() += 4;
-        return size;
+        const QFontMetrics metrics(fontOf(option, index));
+        const int lineHeight = metrics.height() + 4;
+        const int width = textWidth(index);
+        int height = lineHeight;
+        switch (kindOf(index)) {
+        case ChanceItem::Title:
+        case ChanceItem::Line:
+            height = std::max(wrappedHeight(metrics, index.data(Qt::DisplayRole).toString(), width) + 4, lineHeight);
+            break;
+        case ChanceItem::Outcome:
+            if (index.column() == kOutcomeColumn)
+                height = std::max(layOutParts(metrics, index.data(kPartTextsRole).toStringList(),
+                                              index.data(kPartTonesRole).toList(), width)
+                                      .height,
+                                  lineHeight);
+            break;
+        case ChanceItem::ColumnTitles:
+        case ChanceItem::TableRow: {
+            const int cells = static_cast<int>(index.data(kCellsRole).toStringList().size());
+            const int left = width - cells * cellWidth(metrics);
+            height = std::max(wrappedHeight(metrics, index.data(Qt::DisplayRole).toString(), left) + 4, lineHeight);
+            break;
+        }
+        }
+        return {width, height + kMargin};
     }
 
 private:
-    static void paintParts(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
+    // Titles and column titles in bold.
+    static QFont fontOf(const QStyleOptionViewItem& option, const QModelIndex& index)
     {
-        QStyleOptionViewItem background = option;
-        background.text.clear();
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : nullptr;
-        if (style)
-            style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+        QFont font = option.font;
+        const ChanceItem kind = kindOf(index);
+        font.setBold(kind == ChanceItem::Title || kind == ChanceItem::ColumnTitles);
+        return font;
+    }
 
-        const QStringList texts = index.data(kPartTextsRole).toStringList();
-        const QVariantList tones = index.data(kPartTonesRole).toList();
-        const bool selected = option.state & QStyle::State_Selected;
-        const QColor plainText = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-        const QFontMetrics metrics(option.font);
-        int x = option.rect.left() + 4;
-        painter->save();
-        painter->setClipRect(option.rect); // long sentences end in "…" inside their column
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            if (i > 0) {
-                const QString separator = QStringLiteral(" / ");
-                painter->setPen(plainText);
-                painter->drawText(
-                    QRect(x, option.rect.top(), metrics.horizontalAdvance(separator), option.rect.height()),
-                    Qt::AlignVCenter, separator);
-                x += metrics.horizontalAdvance(separator);
-            }
-            const QColor chip = ToneColour(static_cast<Tone>(tones.value(i).toInt()));
-            const int padding = chip.isValid() ? 2 * kChipPadding : 0;
-            const QString text = metrics.elidedText(texts[i], Qt::ElideRight, option.rect.right() - x - padding - 4);
-            const int width = metrics.horizontalAdvance(text) + padding;
-            QRect box(x, option.rect.top() + 2, width, option.rect.height() - 4);
-            if (chip.isValid()) {
-                painter->fillRect(box, chip);
+    static int cellWidth(const QFontMetrics& metrics)
+    {
+        return metrics.horizontalAdvance(QStringLiteral("100.0%")) + kCellGap;
+    }
+
+    // The width a row's text may take: the whole row for the rows that span
+    // the list, the outcome's column for the others.
+    int textWidth(const QModelIndex& index) const
+    {
+        const int width = kindOf(index) == ChanceItem::Outcome ? view_->header()->sectionSize(index.column())
+                                                               : view_->viewport()->width();
+        return std::max(width - 2 * kMargin, 1);
+    }
+
+    // The band of the first line: the bar and the percentage stand beside an
+    // outcome's first line, however many it wraps onto.
+    static QRect firstLine(const QStyleOptionViewItem& option, const QRect& content)
+    {
+        return {content.left(), content.top(), content.width(), QFontMetrics(option.font).height() + 4};
+    }
+
+    static void paintParts(QPainter* painter, const QFont& font, const QModelIndex& index, const QRect& content,
+                           const QColor& plainText)
+    {
+        const QFontMetrics metrics(font);
+        const PartsLayout layout = layOutParts(metrics, index.data(kPartTextsRole).toStringList(),
+                                               index.data(kPartTonesRole).toList(), content.width());
+        for (const Piece& piece : layout.pieces) {
+            QRect box = piece.box.translated(content.topLeft());
+            if (piece.chip.isValid()) {
+                painter->fillRect(box.adjusted(0, 1, 0, -1), piece.chip);
                 painter->setPen(Qt::white);
                 box.adjust(kChipPadding, 0, -kChipPadding, 0);
             } else {
                 painter->setPen(plainText);
             }
-            painter->drawText(box, Qt::AlignVCenter | Qt::TextSingleLine, text);
-            x += width;
+            // A piece that fits its line is drawn on one line: wrapping it
+            // at its own measured width could break it on a rounding.
+            painter->drawText(
+                box, Qt::AlignLeft | Qt::AlignVCenter | (piece.wrapped ? Qt::TextWordWrap : Qt::TextSingleLine),
+                piece.text);
         }
-        painter->restore();
     }
 
-    static void paintBar(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
+    static void paintBar(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                         const QRect& band)
     {
         const double chance = index.data(kChanceRole).toDouble();
-        const QRect track = option.rect.adjusted(4, option.rect.height() / 4, -4, -option.rect.height() / 4);
-        QColor fill = ToneColour(
-            static_cast<Tone>(index.siblingAtColumn(kOutcomeColumn).data(kPartTonesRole).toList().value(0).toInt()));
-        if (!fill.isValid() || index.siblingAtColumn(kOutcomeColumn).data(kPartTonesRole).toList().size() > 1)
+        const QRect track = band.adjusted(0, band.height() / 4, 0, -band.height() / 4);
+        const QVariantList tones = index.siblingAtColumn(kOutcomeColumn).data(kPartTonesRole).toList();
+        QColor fill = ToneColour(static_cast<Tone>(tones.value(0).toInt()));
+        if (!fill.isValid() || tones.size() > 1)
             fill = option.palette.color(QPalette::Highlight);
-        painter->save();
         painter->setPen(option.palette.color(QPalette::Mid));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(track.adjusted(0, 0, -1, -1));
         const int filled = qRound(chance * (track.width() - 2));
         if (filled > 0)
             painter->fillRect(QRect(track.left() + 1, track.top() + 1, filled, track.height() - 2), fill);
-        painter->restore();
     }
+
+    // A table's row: its outcome wrapped on the left, a cell per column on
+    // the right, each right-aligned under its column's title.
+    static void paintTableRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                              const QRect& content)
+    {
+        painter->setFont(fontOf(option, index));
+        const QFontMetrics metrics(painter->font());
+        const QStringList cells = index.data(kCellsRole).toStringList();
+        const int cell = cellWidth(metrics);
+        const int left = content.width() - static_cast<int>(cells.size()) * cell;
+        painter->drawText(QRect(content.left(), content.top(), left, content.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, index.data(Qt::DisplayRole).toString());
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const QRect box(content.left() + left + static_cast<int>(i) * cell, content.top(), cell, content.height());
+            painter->drawText(box, Qt::AlignRight | Qt::AlignVCenter, cells[i]);
+        }
+    }
+
+    QTreeView* view_;
 };
+
+QTreeWidgetItem* addItem(QTreeWidgetItem* parent, ChanceItem kind, const QString& text)
+{
+    auto* item = new QTreeWidgetItem(parent);
+    item->setText(kOutcomeColumn, text);
+    item->setData(kOutcomeColumn, kKindRole, static_cast<int>(kind));
+    return item;
+}
+
+void addOutcome(QTreeWidgetItem* title, const ChanceRow& row)
+{
+    const QString text = QString::fromStdString(row.text());
+    auto* item = addItem(title, ChanceItem::Outcome, text);
+    const QString fraction = QString::fromStdString(row.chance.text());
+    QStringList texts;
+    QVariantList tones;
+    for (const ChancePart& part : row.parts) {
+        texts << QString::fromStdString(Trimmed(part.text));
+        tones << static_cast<int>(part.tone);
+    }
+    item->setData(kOutcomeColumn, kPartTextsRole, texts);
+    item->setData(kOutcomeColumn, kPartTonesRole, tones);
+    item->setData(kBarColumn, kChanceRole, row.chance.toDouble());
+    item->setText(kPercentColumn, percent(row.chance));
+    for (int column = 0; column < 3; ++column) {
+        item->setToolTip(column, fraction);
+        item->setData(column, Qt::AccessibleTextRole, text + QStringLiteral(": ") + percent(row.chance));
+        item->setData(column, Qt::AccessibleDescriptionRole, fraction);
+    }
+}
+
+// A table: a row of its columns' titles, then an outcome a row, with its
+// chance under each column.
+void addTable(QTreeWidgetItem* title, const ChanceSection& section)
+{
+    QStringList columns;
+    for (const std::string& column : section.columns)
+        columns << QString::fromStdString(column);
+    auto* heads = addItem(title, ChanceItem::ColumnTitles, QString());
+    heads->setData(kOutcomeColumn, kCellsRole, columns);
+    heads->setData(kOutcomeColumn, Qt::AccessibleTextRole, columns.join(QStringLiteral(", ")));
+
+    for (std::size_t r = 0; r < section.rows.size(); ++r) {
+        const QString outcome = QString::fromStdString(section.rows[r].text());
+        auto* item = addItem(title, ChanceItem::TableRow, outcome);
+        QStringList cells;
+        QStringList spoken;
+        QStringList fractions;
+        for (std::size_t c = 0; c < section.columns.size(); ++c) {
+            const Fraction& chance = section.cells[r][c];
+            cells << percent(chance);
+            spoken << columns[static_cast<qsizetype>(c)] + QLatin1Char(' ') + percent(chance);
+            fractions << columns[static_cast<qsizetype>(c)] + QStringLiteral(": ")
+                             + QString::fromStdString(chance.text());
+        }
+        item->setData(kOutcomeColumn, kCellsRole, cells);
+        item->setData(kOutcomeColumn, Qt::AccessibleTextRole, outcome + QStringLiteral(": ") + spoken.join(", "));
+        item->setData(kOutcomeColumn, Qt::AccessibleDescriptionRole, fractions.join(", "));
+        item->setToolTip(kOutcomeColumn, fractions.join(QLatin1Char('\n')));
+    }
+}
 
 } // namespace
 
@@ -138,7 +349,8 @@ ChanceList::ChanceList(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setIndentation(0);
-    setUniformRowHeights(true);
+    setUniformRowHeights(false); // wrapped rows are taller
+    setVerticalScrollMode(ScrollPerPixel);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -155,22 +367,14 @@ void ChanceList::setSections(const std::vector<ChanceSection>& sections)
 {
     setUpdatesEnabled(false);
     clear();
-    QFont bold = font();
-    bold.setBold(true);
-    QList<QTreeWidgetItem*> items;
+    QList<QTreeWidgetItem*> titles;
     for (const ChanceSection& section : sections) {
-        if (!section.columns.empty())
-            continue;
-        auto* title = new QTreeWidgetItem;
-        title->setText(kOutcomeColumn, QString::fromStdString(section.title));
-        title->setFont(kOutcomeColumn, bold);
+        auto* title = addItem(nullptr, ChanceItem::Title, QString::fromStdString(section.title));
         title->setFlags(Qt::ItemIsEnabled);
-        items << title;
+        titles << title;
         // A line of text across the row: a fact or an error message.
         const auto addLine = [title](const QString& text) {
-            auto* line = new QTreeWidgetItem(title);
-            line->setText(kOutcomeColumn, text);
-            line->setToolTip(kOutcomeColumn, text);
+            addItem(title, ChanceItem::Line, text)->setToolTip(kOutcomeColumn, text);
         };
         if (!section.error.empty()) {
             addLine(QString::fromStdString(section.error));
@@ -183,39 +387,30 @@ void ChanceList::setSections(const std::vector<ChanceSection>& sections)
                 text += QStringLiteral(" (") + QString::fromStdString(fact.exact) + QLatin1Char(')');
             addLine(text);
         }
-        for (const ChanceRow& row : section.rows) {
-            auto* item = new QTreeWidgetItem(title);
-            const QString text = QString::fromStdString(row.text());
-            const QString fraction = QString::fromStdString(row.chance.text());
-            QStringList texts;
-            QVariantList tones;
-            for (const ChancePart& part : row.parts) {
-                texts << QString::fromStdString(Trimmed(part.text));
-                tones << static_cast<int>(part.tone);
-            }
-            item->setText(kOutcomeColumn, text);
-            item->setData(kOutcomeColumn, kPartTextsRole, texts);
-            item->setData(kOutcomeColumn, kPartTonesRole, tones);
-            item->setData(kBarColumn, kChanceRole, row.chance.toDouble());
-            item->setText(kPercentColumn, percent(row.chance));
-            item->setTextAlignment(kPercentColumn, Qt::AlignRight | Qt::AlignVCenter);
-            for (int column = 0; column < 3; ++column) {
-                item->setToolTip(column, fraction);
-                item->setData(column, Qt::AccessibleTextRole, text + QStringLiteral(": ") + percent(row.chance));
-                item->setData(column, Qt::AccessibleDescriptionRole, fraction);
-            }
+        if (!section.columns.empty()) {
+            addTable(title, section);
+            continue;
         }
+        for (const ChanceRow& row : section.rows)
+            addOutcome(title, row);
     }
-    addTopLevelItems(items);
-    for (QTreeWidgetItem* title : items) {
+    addTopLevelItems(titles);
+    for (QTreeWidgetItem* title : titles) {
         title->setFirstColumnSpanned(true);
         for (int i = 0; i < title->childCount(); ++i) {
-            if (title->child(i)->data(kBarColumn, kChanceRole).isNull())
-                title->child(i)->setFirstColumnSpanned(true);
+            QTreeWidgetItem* child = title->child(i);
+            if (static_cast<ChanceItem>(child->data(kOutcomeColumn, kKindRole).toInt()) != ChanceItem::Outcome)
+                child->setFirstColumnSpanned(true);
         }
     }
     expandAll();
     setUpdatesEnabled(true);
+}
+
+void ChanceList::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    scheduleDelayedItemsLayout();
 }
 
 } // namespace talvex::app

@@ -3,6 +3,7 @@
 #include "chances/ChancesWindow.h"
 
 #include "chances/ChanceList.h"
+#include "chances/ChancesPlacement.h"
 #include "chances/PageChances.h"
 #include "controls/ActionGuard.h"
 #include "controls/DiceService.h"
@@ -14,20 +15,17 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QWindow>
 
 namespace talvex::app {
 namespace {
 
-constexpr int kGap = 8; // between the two windows
 // How long after showing an activation counts as the platform's, not the player's.
 constexpr int kActivationWait = 500; // ms
 
@@ -41,60 +39,12 @@ QString percent(const Fraction& chance)
     return fromStd(chance.percentText()) + QLatin1Char('%');
 }
 
-// The line above the chances, and the first line of a copy: the tab and
-// what the chances were computed from.
-QString headerText(const PageChances& shown)
-{
-    return shown.inputs.isEmpty() ? shown.tab : shown.tab + QStringLiteral(": ") + shown.inputs;
-}
-
 QLabel* makeLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-// The attrition buttons side by side: a row per result, a column per rating.
-QTableWidget* makeTable(const ChanceSection& section, QWidget* parent)
-{
-    auto* table = new QTableWidget(static_cast<int>(section.rows.size()), static_cast<int>(section.columns.size()),
-                                   parent);
-    table->setAccessibleName(fromStd(section.title));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    QStringList columns;
-    for (const std::string& column : section.columns)
-        columns << fromStd(column);
-    table->setHorizontalHeaderLabels(columns);
-    QStringList rows;
-    for (const ChanceRow& row : section.rows)
-        rows << fromStd(row.text());
-    table->setVerticalHeaderLabels(rows);
-    for (int r = 0; r < table->rowCount(); ++r) {
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const Fraction& chance = section.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-            auto* item = new QTableWidgetItem(percent(chance));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setToolTip(fromStd(chance.text()));
-            item->setData(Qt::AccessibleTextRole,
-                          columns[c] + QStringLiteral(", ") + rows[r] + QStringLiteral(": ") + percent(chance));
-            item->setData(Qt::AccessibleDescriptionRole, fromStd(chance.text()));
-            table->setItem(r, c, item);
-        }
-    }
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setMinimumSectionSize(table->fontMetrics().horizontalAdvance(QStringLiteral("100.0%"))
-                                                     + 8);
-    table->resizeRowsToContents();
-    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth()
-                 + table->horizontalScrollBar()->sizeHint().height(); // room for its bar when narrow
-    for (int r = 0; r < table->rowCount(); ++r)
-        height += table->rowHeight(r);
-    table->setFixedHeight(height);
-    return table;
 }
 
 } // namespace
@@ -113,17 +63,15 @@ ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget*
     // A window of its own, not a child of the main window: its keys (F2,
     // Esc) are its own, and closing the main window still quits.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(440, std::max(mainWindow->height(), 640)); // room for a tab's chances without scrolling much
-    setMinimumWidth(400);                             // narrower, the outcomes and the attrition table are cut short
+    // Room for a tab's chances without scrolling much, where the screen has it.
+    wanted_ = QSize(440, std::max(mainWindow->height(), 640));
+    resize(wanted_);
+    setMinimumWidth(400); // narrower, the attrition table's columns crowd its outcomes
 
     header_ = makeLabel(QString(), this);
     header_->setObjectName(QStringLiteral("lChancesInputs"));
     header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     list_ = new ChanceList(this);
-    tables_ = new QWidget(this);
-    tablesLayout_ = new QVBoxLayout(tables_);
-    tablesLayout_->setContentsMargins(0, 0, 0, 0);
-    tables_->hide();
     copy_ = new QPushButton(QStringLiteral("&Copy"), this);
     copy_->setObjectName(QStringLiteral("bChancesCopy"));
     connect(copy_, &QPushButton::clicked, this, &ChancesWindow::copyToClipboard);
@@ -133,8 +81,7 @@ ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget*
     buttons->addWidget(copy_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header_);
-    layout->addWidget(list_, 1);
-    layout->addWidget(tables_);
+    layout->addWidget(list_, 1); // scrolls inside; the heading and Copy stay in view
     layout->addLayout(buttons);
 
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Escape)}) {
@@ -154,26 +101,16 @@ ChancesWindow::~ChancesWindow() = default;
 void ChancesWindow::showBesideMainWindow()
 {
     if (!isVisible()) {
+        // Until it is shown, its frame is unknown: the main window's stands in.
         const QRect main = mainWindow_->frameGeometry();
-        QPoint at = main.topRight() + QPoint(kGap, 0);
-        if (const QScreen* screen = mainWindow_->screen()) {
-            const QRect room = screen->availableGeometry();
-            const int right = room.right() - main.right() - kGap;
-            const int left = main.left() - room.left() - kGap;
-            // The right side, else the left; where neither holds it, the wider
-            // of the two, the window narrowed to fit where it can be.
-            const bool onLeft = right < width() && (left >= width() || left > right);
-            const int roomBeside = onLeft ? left : right;
-            if (roomBeside < width())
-                resize(std::max(roomBeside, minimumWidth()), height());
-            if (onLeft)
-                at.setX(main.left() - kGap - width());
-            if (height() > room.height())
-                resize(width(), room.height());
-            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-        }
-        move(at);
+        const QRect inside = mainWindow_->geometry();
+        const QMargins frame(inside.left() - main.left(), inside.top() - main.top(), main.right() - inside.right(),
+                             main.bottom() - inside.bottom());
+        if (const QScreen* screen = mainWindow_->screen())
+            setGeometry(PlaceBeside(main, wanted_, minimumWidth(), frame, screen->availableGeometry()));
+        else
+            move(main.topRight() + QPoint(8, 0));
+        fitPending_ = true;
         // Some platforms activate every window they show, whatever it asks:
         // the activation that follows the showing goes back to the main
         // window, so the player goes on typing where they were.
@@ -204,9 +141,38 @@ bool ChancesWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool ChancesWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once on the screen, the window manager's frame is known: the window is
+    // fitted to the screen again with it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && fitPending_ && windowHandle()->isExposed()) {
+        fitPending_ = false;
+        fitOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChancesWindow::fitOnScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    const QRect room = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    const QRect inside = geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                           frame.bottom() - inside.bottom());
+    setGeometry(
+        PlaceBeside(mainWindow_->frameGeometry(), size(), std::min(minimumWidth(), size().width()), margins, room));
+}
+
 void ChancesWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this); // installing twice keeps one filter
     tabWatch_ = connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         followShownTab();
         pending_.start();
@@ -270,29 +236,10 @@ void ChancesWindow::refresh()
 
 void ChancesWindow::render()
 {
-    const QString heading = headerText(*shown_);
+    const QString heading = shown_->heading();
     header_->setText(heading);
 
     list_->setSections(shown_->report.sections);
-
-    // The tables (Misc.'s attrition) are made again; the list is reused.
-    while (QLayoutItem* item = tablesLayout_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    bool anyTable = false;
-    for (const ChanceSection& section : shown_->report.sections) {
-        if (section.columns.empty())
-            continue;
-        QLabel* title = makeLabel(fromStd(section.title), tables_);
-        QFont bold = title->font();
-        bold.setBold(true);
-        title->setFont(bold);
-        tablesLayout_->addWidget(title);
-        tablesLayout_->addWidget(makeTable(section, tables_));
-        anyTable = true;
-    }
-    tables_->setVisible(anyTable);
 
     // Screen readers hear that the chances changed, and for what.
     setAccessibleName(QStringLiteral("Chances: ") + shown_->tab);
@@ -306,7 +253,7 @@ void ChancesWindow::render()
 QString ChancesWindow::plainText() const
 {
     QStringList lines;
-    lines << headerText(*shown_);
+    lines << shown_->heading();
     for (const ChanceSection& section : shown_->report.sections) {
         const QString title = fromStd(section.title);
         if (!section.error.empty()) {

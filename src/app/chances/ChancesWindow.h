@@ -10,7 +10,6 @@
 
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 class QTabWidget;
 
 namespace talvex::app {
@@ -30,8 +29,9 @@ public:
     ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget* mainWindow);
     ~ChancesWindow() override;
 
-    // Shows it beside the main window without taking the focus from it, or
-    // brings it to the front.
+    // Shows it beside the main window without taking the focus from it,
+    // within the screen it opens on (ChancesPlacement.h), or brings it to
+    // the front.
     void showBesideMainWindow();
 
     // What Ctrl+C copies: a line naming the tab and its inputs, then a line
@@ -43,8 +43,11 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Within the screen, its frame included, once the frame is known.
+    void fitOnScreen();
     void followShownTab();
     void stopFollowing();
     void refresh();
@@ -55,9 +58,9 @@ private:
     QWidget* mainWindow_;
     QLabel* header_;
     ChanceList* list_;
-    QWidget* tables_; // the sections laid out as tables, below the list
-    QVBoxLayout* tablesLayout_;
     QPushButton* copy_;
+    QSize wanted_;            // the size it opens at where the screen holds it
+    bool fitPending_ = false; // shown, not yet fitted with its real frame
     QTimer pending_;
     bool handBackActivation_ = false; // one refresh for a burst of changes, after their own handlers
     std::vector<QMetaObject::Connection> watches_;

@@ -89,32 +89,22 @@ ChanceReport sectionsOf(const char* title, Compute&& compute)
     return report;
 }
 
-// A button that rolls its dice before it reads a field: a field it cannot
-// read stops every run after its dice, the one outcome, named by its message.
-ChanceReport stoppedAfterTheDice(const char* title, const ActionError& error)
-{
-    ChanceReport report;
-    ChanceSection section;
-    section.title = title;
-    section.rows.push_back(
-        MakeRow(ErrorBoxText(QString::fromStdString(error.message())).toStdString(), Fraction(1), Tone::Bad));
-    report.sections.push_back(std::move(section));
-    return report;
-}
-
 QString onOff(bool on, const QString& name)
 {
     return on ? name : QStringLiteral("no ") + name;
 }
 
-PageChances groundChances(const QWidget* page)
+QString groundInputs(const QWidget* page)
 {
-    PageChances chances;
-    chances.inputs = QStringLiteral("attacker %1 CF, AR %2; defender %3 CF, AR %4, hedgehog %5; %6; %7")
-                         .arg(text(page, "tAttCF"), text(page, "tAttAR"), text(page, "tDefCF"), text(page, "tDefAR"),
-                              text(page, "tDefHog"), pickedText(page, "cbTerrain"),
-                              onOff(checked(page, "cbOverrun"), QStringLiteral("overrun")));
-    chances.report = sectionsOf("Resolve Combat", [&] {
+    return QStringLiteral("attacker %1 CF, AR %2; defender %3 CF, AR %4, hedgehog %5; %6; %7")
+        .arg(text(page, "tAttCF"), text(page, "tAttAR"), text(page, "tDefCF"), text(page, "tDefAR"),
+             text(page, "tDefHog"), pickedText(page, "cbTerrain"),
+             onOff(checked(page, "cbOverrun"), QStringLiteral("overrun")));
+}
+
+ChanceReport groundReport(const QWidget* page, const FaceCounts&)
+{
+    return sectionsOf("Resolve Combat", [&] {
         // As the button: the factors and the ratio, then the ratings, all
         // before the first die.
         GroundChanceInputs in;
@@ -128,23 +118,41 @@ PageChances groundChances(const QWidget* page)
         in.overrun = checked(page, "cbOverrun");
         return GroundChances(in);
     });
-    return chances;
 }
 
-PageChances barrageChances(const QWidget* page)
+// The lists and boxes the button reads for the chosen target, after the
+// attacker, the target and the points every target reads.
+QString barrageInputs(const QWidget* page)
 {
-    PageChances chances;
-    chances.inputs = QStringLiteral("%1 at %2, %3 points")
-                         .arg(pickedText(page, "cbAttType"), pickedText(page, "cbDefType"),
-                              text(page, "tBarragePoints"));
-    chances.report = sectionsOf("Resolve Barrage", [&] {
-        // The dice come before the points are read.
+    const QString inputs = QStringLiteral("%1 at %2, %3 points")
+                               .arg(pickedText(page, "cbAttType"), pickedText(page, "cbDefType"),
+                                    text(page, "tBarragePoints"));
+    switch (typedPage<BarragePage>(page)->choices().target) {
+    case BarrageTarget::GroundUnit:
+    case BarrageTarget::Ship:
+        return inputs
+               + QStringLiteral("; %1 RE's, %2, hedgehog %3; %4; %5")
+                     .arg(pickedText(page, "cbDefRE"), pickedText(page, "cbDefTerrain"), pickedText(page, "cbDefHog"),
+                          onOff(checked(page, "cbDefStratMode"), QStringLiteral("strategic move")),
+                          onOff(checked(page, "cbSpotter"), QStringLiteral("spotter")));
+    case BarrageTarget::Supply:
+        return inputs
+               + QStringLiteral("; %1, %2; %3")
+                     .arg(pickedText(page, "cbDefSupplyPoints"), pickedText(page, "cbSupplyTerrain"),
+                          onOff(checked(page, "cbSupplyHog"), QStringLiteral("hedgehog")));
+    case BarrageTarget::Facility:
+        return inputs + QStringLiteral("; ") + pickedText(page, "cbFacility");
+    }
+    return inputs;
+}
+
+ChanceReport barrageReport(const QWidget* page, const FaceCounts&)
+{
+    return sectionsOf("Resolve Barrage", [&] {
+        // The dice come before the points are read; points it cannot read
+        // stop it whatever they show: the message alone.
         BarrageChanceInputs in;
-        try {
-            in.points = ReadRealField(text(page, "tBarragePoints"));
-        } catch (const ActionError& e) {
-            return stoppedAfterTheDice("Barrage", e);
-        }
+        in.points = ReadRealField(text(page, "tBarragePoints"));
         // The lists as the button reads them.
         const BarrageChoices choices = typedPage<BarragePage>(page)->choices();
         in.target = choices.target;
@@ -160,52 +168,86 @@ PageChances barrageChances(const QWidget* page)
         in.facility = choices.facility;
         return BarrageChances(in);
     });
-    return chances;
 }
 
-PageChances airChances(const QWidget* page)
+QString airInputs(const QWidget* page)
 {
-    PageChances chances;
-    const auto* air = typedPage<AirPage>(page);
-    chances.inputs = QStringLiteral("AtA %1 against %2; flak %3 pts, %4 planes")
-                         .arg(text(page, "tAttAtA"), text(page, "tDefAtA"), QString::number(air->flakPoints()),
-                              text(page, "tQtyPlanes"));
-    append(chances.report, sectionsOf("Resolve AtA", [&] {
-               // Both dice are rolled before either rating is read.
-               std::int64_t attacker = 0;
-               std::int64_t defender = 0;
-               try {
-                   attacker = ReadIntegerField(text(page, "tAttAtA"));
-                   defender = ReadIntegerField(text(page, "tDefAtA"));
-               } catch (const ActionError& e) {
-                   return stoppedAfterTheDice("Air to air", e);
-               }
+    return QStringLiteral("AtA %1 against %2; flak %3 pts, %4 planes")
+        .arg(text(page, "tAttAtA"), text(page, "tDefAtA"), QString::number(typedPage<AirPage>(page)->flakPoints()),
+             text(page, "tQtyPlanes"));
+}
+
+ChanceReport airReport(const QWidget* page, const FaceCounts&)
+{
+    ChanceReport report;
+    append(report, sectionsOf("Resolve AtA", [&] {
+               // Both dice are rolled before either rating is read; a rating
+               // it cannot read stops it whatever they show: the message alone.
+               const std::int64_t attacker = ReadIntegerField(text(page, "tAttAtA"));
+               const std::int64_t defender = ReadIntegerField(text(page, "tDefAtA"));
                return AtAChances(attacker, defender);
            }));
-    append(chances.report, sectionsOf("Resolve Flak", [&] {
+    append(report, sectionsOf("Resolve Flak", [&] {
                // The count as the button corrects it before its dice.
                const int planes = PlanesInGroup(ReadIntegerField(text(page, "tQtyPlanes")));
-               return FlakChances(air->flakPoints(), planes);
+               return FlakChances(typedPage<AirPage>(page)->flakPoints(), planes);
            }));
-    return chances;
+    return report;
 }
 
-PageChances miscChances(const QWidget* page)
+MiscChanceInputs miscChanceInputs(const QWidget* page)
 {
-    PageChances chances;
     MiscChanceInputs in;
     in.fivePlusSteps = checked(page, "cb5OOS");
     in.advanceSelf = checked(page, "cbSelfInflicted");
     in.airDropType = typedPage<MiscPage>(page)->airDropType();
     in.allied = checked(page, "cbAirDropAllied");
     in.soviet = checked(page, "cbAirDropSoviet");
-    chances.inputs = QStringLiteral("%1; %2; %3, %4, %5")
-                         .arg(onOff(in.fivePlusSteps, QStringLiteral("5+ steps")),
-                              onOff(in.advanceSelf, QStringLiteral("Advance / Self")),
-                              pickedText(page, "cbAirDropType"), onOff(in.allied, QStringLiteral("Allied")),
-                              onOff(in.soviet, QStringLiteral("Soviet")));
-    chances.report = sectionsOf("Misc.", [&] { return MiscChances(in); });
-    return chances;
+    return in;
+}
+
+QString miscInputs(const QWidget* page)
+{
+    const MiscChanceInputs in = miscChanceInputs(page);
+    return QStringLiteral("%1; %2; %3, %4, %5")
+        .arg(onOff(in.fivePlusSteps, QStringLiteral("5+ steps")),
+             onOff(in.advanceSelf, QStringLiteral("Advance / Self")), pickedText(page, "cbAirDropType"),
+             onOff(in.allied, QStringLiteral("Allied")), onOff(in.soviet, QStringLiteral("Soviet")));
+}
+
+ChanceReport miscReport(const QWidget* page, const FaceCounts&)
+{
+    return sectionsOf("Misc.", [&] { return MiscChances(miscChanceInputs(page)); });
+}
+
+QString noInputs(const QWidget*)
+{
+    return {};
+}
+
+// What each tab reads: its inputs in words, and its chances.
+struct TabReading {
+    const char* tab;
+    QString (*inputs)(const QWidget* page);
+    ChanceReport (*report)(const QWidget* page, const FaceCounts& counts);
+};
+
+constexpr TabReading kTabReadings[] = {
+    {"Turn", noInputs, [](const QWidget*, const FaceCounts&) { return TurnChances(); }},
+    {"Ground", groundInputs, groundReport},
+    {"Barrage", barrageInputs, barrageReport},
+    {"Air", airInputs, airReport},
+    {"Misc.", miscInputs, miscReport},
+    {"Stats", noInputs, [](const QWidget*, const FaceCounts& counts) { return StatsChances(counts); }},
+};
+
+const TabReading* readingOf(const QString& tab)
+{
+    for (const TabReading& reading : kTabReadings) {
+        if (tab == QLatin1String(reading.tab))
+            return &reading;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -213,20 +255,29 @@ PageChances miscChances(const QWidget* page)
 PageChances ReadPageChances(const QString& tab, const QWidget* page, const FaceCounts& counts)
 {
     PageChances chances;
-    if (tab == QLatin1String("Ground"))
-        chances = groundChances(page);
-    else if (tab == QLatin1String("Barrage"))
-        chances = barrageChances(page);
-    else if (tab == QLatin1String("Air"))
-        chances = airChances(page);
-    else if (tab == QLatin1String("Misc."))
-        chances = miscChances(page);
-    else if (tab == QLatin1String("Turn"))
-        chances.report = TurnChances();
-    else if (tab == QLatin1String("Stats"))
-        chances.report = StatsChances(counts);
     chances.tab = tab;
+    const TabReading* reading = readingOf(tab);
+    if (!reading)
+        return chances;
+    chances.inputs = reading->inputs(page);
+    chances.report = reading->report(page, counts);
+    // A section stopped by an error shows it as the error box would.
+    for (ChanceSection& section : chances.report.sections) {
+        if (!section.error.empty())
+            section.error = ErrorBoxText(QString::fromStdString(section.error)).toStdString();
+    }
     return chances;
+}
+
+QString PageHeading(const QString& tab, const QWidget* page)
+{
+    const TabReading* reading = readingOf(tab);
+    return PageChances{tab, reading ? reading->inputs(page) : QString(), {}}.heading();
+}
+
+QString PageChances::heading() const
+{
+    return inputs.isEmpty() ? tab : tab + QStringLiteral(": ") + inputs;
 }
 
 } // namespace talvex::app

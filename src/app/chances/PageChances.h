@@ -16,6 +16,10 @@ struct PageChances {
     QString tab;    // "Ground"
     QString inputs; // the inputs as the player set them, in words
     ChanceReport report;
+
+    // "<tab>: <inputs>", or the tab alone where it has none: the first line
+    // of the Chances window and of every copy of a tab's results.
+    QString heading() const;
 };
 
 // Reads the inputs of `page`, the page of the tab named `tab`, as its buttons
@@ -24,5 +28,9 @@ struct PageChances {
 // correct first (the planes count) is read as corrected. `counts`: the faces
 // rolled so far, for the Stats tab.
 PageChances ReadPageChances(const QString& tab, const QWidget* page, const FaceCounts& counts);
+
+// The heading of ReadPageChances alone, without computing any chance: the
+// line that heads a copy of the page's results.
+QString PageHeading(const QString& tab, const QWidget* page);
 
 } // namespace talvex::app
