@@ -194,7 +194,8 @@ private slots:
         QTest::addColumn<QString>("copied");
 
         QTest::newRow("Ground") << "Ground" << QList<int>{5, 5, 2, 2, 3} << QStringList{"bResolveCombat"}
-                                << "Surprise: Up 2 Columns\n"
+                                << "Ground: attacker 1 CF, AR 3; defender 1 CF, AR 3, hedgehog 0; Open; no overrun\n"
+                                   "Surprise: Up 2 Columns\n"
                                    "Attacker: Lose 1\n"
                                    "Defender: Option 1\n"
                                    "Surprise DR (Original/Modified): 10/10\n"
@@ -202,19 +203,25 @@ private slots:
                                    "Column (Original/Final): 5/7\n"
                                    "Combat DR (Original/Modified): 5/5";
         QTest::newRow("Barrage") << "Barrage" << QList<int>{4, 4, 1} << QStringList{"bResolveBarrage"}
-                                 << "Barrage Result: DG\n"
+                                 << "Barrage: Artillery at Ground Unit, 8 points; 1.1 to 3 RE's, Open, hedgehog None; "
+                                    "no strategic move; spotter\n"
+                                    "Barrage Result: DG\n"
                                     "Column (Original/Final): 8/8\n"
                                     "Barrage DR / Kicker: 8/1";
         QTest::newRow("Air, both sections")
             << "Air" << QList<int>{4, 4, 6, 2, 3, 1} << QStringList{"bResolveAtA", "bFlak"}
-            << "Air to Air Dice: AtA DR: 8 / Hit dr: 6\n"
+            << "Air: AtA 4 against 4; flak 0 pts, 1 planes\n"
+               "Air to Air Dice: AtA DR: 8 / Hit dr: 6\n"
                "Air to Air Result: Attacker & Defender Hit & Abort\n"
                "Flak Points: 0 pts\n"
                "Planes (Top to Bottom):\n"
                "1. OK\n"
                "Flak Dice: Flak DR: 5 / Hit dr : 1";
+        QTest::newRow("Misc. log") << "Misc." << QList<int>{3, 4} << QStringList{"Button3"}
+                                   << "Misc.: no 5+ steps; no Advance / Self; Paradrop, Friendly Clear, no Allied, "
+                                      "no Soviet\n> 2 Steps Lost to Attrition. (dr: 7)";
         QTest::newRow("Turn log") << "Turn" << QList<int>{3, 4, 5, 1} << QStringList{"bInitiative"}
-                                  << "> Allies (dr: 7)\n> Axis (dr: 6)\n> Allies win Initiative!";
+                                  << "Turn\n> Allies (dr: 7)\n> Axis (dr: 6)\n> Allies win Initiative!";
     }
     void copyResultsCopiesThePage()
     {
@@ -232,6 +239,27 @@ private slots:
         QVERIFY(menu);
         Choose(menu, QStringLiteral("Copy Results"));
         QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    // A right click inside a log offers its own Copy and Select All, then the
+    // page's entries: Copy Results copies the log under its inputs.
+    void aLogsMenuEndsWithThePageEntries()
+    {
+        auto w = OpenWindowOn(QStringLiteral("Misc."));
+        ScriptDice(w.get(), {3, 4});
+        Click(w.get(), "Button3");
+        auto* log = Find<QPlainTextEdit>(w.get(), "tMiscResult");
+        QMenu* menu = RightClick(log->viewport(), log->viewport()->rect().center());
+        QVERIFY(menu);
+        const QStringList entries = Entries(menu);
+        QVERIFY2(entries.first().startsWith(QStringLiteral("&Copy")), qPrintable(entries.join(", ")));
+        QCOMPARE(entries.mid(entries.size() - 3),
+                 (QStringList{"Copy Results", "Chances\u2026 (F2)", "Keys and About\u2026 (F1)"}));
+        Choose(menu, QStringLiteral("Copy Results"));
+        QCOMPARE(
+            QApplication::clipboard()->text(),
+            QStringLiteral("Misc.: no 5+ steps; no Advance / Self; Paradrop, Friendly Clear, no Allied, no Soviet\n"
+                           "> 2 Steps Lost to Attrition. (dr: 7)"));
     }
 
     // A right click on a result offers Copy for its text, and the focus stays
@@ -257,7 +285,8 @@ private slots:
         menu = RightClick(defender, defender->rect().center());
         QVERIFY(menu);
         Choose(menu, QStringLiteral("Copy"));
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Option 1")); // shown as "Option 1 "
+        // Under its caption, as in a copy of the page; shown as "Option 1 ".
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Defender: Option 1"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(factor));
         QCOMPARE(WindowState(w.get()), before);
     }

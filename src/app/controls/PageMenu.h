@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QAction;
+class QMenu;
 class QPoint;
 
 namespace talvex::app {
@@ -15,8 +16,8 @@ namespace talvex::app {
 // The context menu every page of the window shares: a right click on a page
 // (or the Menu key), outside a control with a menu of its own, opens it. Its
 // entries are the window's actions, the same on every page, in the order they
-// were added. The menu is made each time it opens, so a page costs nothing
-// until then.
+// were added. A log's own menu (Copy, Select All) ends with the same entries.
+// The menu is made each time it opens, so a page costs nothing until then.
 class PageMenu : public QObject {
     Q_OBJECT
 
@@ -35,8 +36,14 @@ signals:
     // are enabled or disabled here.
     void opening(QWidget* page);
 
+protected:
+    // A page shown the first time has made its logs by then.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void open(QWidget* page, const QPoint& at);
+    void open(QWidget* page, QMenu* menu, const QPoint& at);
+    // Adds the page's entries to the menus of the page's logs.
+    void extendLogMenus(QWidget* page);
 
     QList<QAction*> actions_;
     QPointer<QWidget> page_;

@@ -59,14 +59,17 @@ public:
     }
 };
 
-// The field's own menu, made when asked for: "Copy" its text. The label takes
-// no focus and selects nothing, so the focus stays where the player left it.
+// The field's own menu, made when asked for: "Copy" its text after its
+// caption, "Defender: Option 1", as a copy of the page's results reads it.
+// The label takes no focus and selects nothing, so the focus stays where the
+// player left it.
 void OpenCopyMenu(QLabel* field, const QPoint& at)
 {
     auto* menu = new QMenu(field);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QStringLiteral("Copy"), field,
-                                    [field] { QApplication::clipboard()->setText(ResultText(field)); });
+    QAction* copy = menu->addAction(QStringLiteral("Copy"), field, [field] {
+        QApplication::clipboard()->setText(field->accessibleName() + QStringLiteral(": ") + ResultText(field));
+    });
     copy->setEnabled(!ResultText(field).isEmpty());
     menu->popup(field->mapToGlobal(at));
 }

@@ -5,6 +5,7 @@
 #include "ui_MainForm.h"
 
 #include "chances/ChancesLauncher.h"
+#include "chances/PageChances.h"
 #include "controls/AccessibleNames.h"
 #include "controls/ActionGuard.h"
 #include "controls/ControlEvents.h"
@@ -125,11 +126,14 @@ void TfMain::AddPageMenu()
     for (int i = 0; i < tabs->count(); ++i)
         pageMenu_->installOn(tabs->widget(i));
 
+    // The results under the line of inputs they came from, as the Chances
+    // window heads its chances: a reader of the copy can check the roll.
     auto* copyResults = new QAction(QStringLiteral("Copy Results"), this);
-    connect(copyResults, &QAction::triggered, this, [this] {
-        RunGuarded(this, [this] {
+    connect(copyResults, &QAction::triggered, this, [this, tabs] {
+        RunGuarded(this, [this, tabs] {
             if (const QWidget* page = pageMenu_->page())
-                QApplication::clipboard()->setText(ResultsText(page));
+                QApplication::clipboard()->setText(PageHeading(tabs->tabText(tabs->indexOf(page)), page)
+                                                   + QLatin1Char('\n') + ResultsText(page));
         });
     });
     // Nothing to copy leaves the clipboard as it is.
