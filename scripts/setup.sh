@@ -22,6 +22,7 @@ TALVEX_TEST_PACKAGES=(
   # a client reading it through libatspi from Python; xdotool gives the
   # window the keyboard, as no window manager runs there.
   xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  openbox                                     # the window manager of the tests on a laptop's screen (tests/app/on_screen)
   clang libclang-rt-14-dev llvm               # the sanitizer build: clang, its sanitizer and libFuzzer
                                               # runtimes, llvm-symbolizer for readable reports
   clang-format clang-tidy                     # scripts/check-format.sh and scripts/check-tidy.sh
