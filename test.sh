@@ -29,6 +29,34 @@ timed() {
   echo "== $name: $((SECONDS - start)) s"
 }
 
+# The environment that test preset $1 of CMakePresets.json gives its tests, one
+# NAME=VALUE a line, with ${sourceDir} replaced by this folder. The Wine
+# settings are written there only, for ctest, and read from there for what
+# this script runs under Wine itself. Any other macro in a value fails.
+preset_environment() {
+  python3 - "$1" "$PWD" <<'EOF'
+import json, re, sys
+name, source_dir = sys.argv[1:]
+with open("CMakePresets.json") as f:
+    presets = {p["name"]: p for p in json.load(f)["testPresets"]}
+def environment(name):
+    # The first parent wins over later ones, the preset itself over them all.
+    parents = presets[name].get("inherits", [])
+    env = {}
+    for parent in reversed([parents] if isinstance(parents, str) else parents):
+        env.update(environment(parent))
+    env.update(presets[name].get("environment", {}))
+    return env
+for key, value in environment(name).items():
+    if value is None:  # null takes back what a parent set
+        continue
+    value = value.replace("${sourceDir}", source_dir)
+    if re.search(r"\$\w*\{", value):
+        sys.exit(f"test.sh: only ${{sourceDir}} is replaced here, in {key} of test preset {name}: {value}")
+    print(f"{key}={value}")
+EOF
+}
+
 # One test per core at a time.
 ctest_jobs=(--parallel "$(nproc)")
 
@@ -45,11 +73,15 @@ timed "tests (portable)" ctest --preset portable "${ctest_jobs[@]}" "$@"
 
 if [ $windows = 1 ]; then
   # Wine's server and the prefix's services stay up between the test programs
-  # (in the environment of the windows test presets): otherwise each program
-  # starts them anew, a second or more apiece. The prefix is made first, with
-  # no ctest waiting on the output of the services it leaves running.
-  wine_env=(WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=)
-  mkdir -p build-windows/wine
+  # (in the environment the windows test preset gives them): otherwise each
+  # program starts them anew, a second or more apiece. The prefix is made
+  # first, with no ctest waiting on the output of the services it leaves
+  # running.
+  environment=$(preset_environment windows)
+  mapfile -t wine_env <<<"$environment"
+  for setting in "${wine_env[@]}"; do
+    if [[ $setting == WINEPREFIX=* ]]; then mkdir -p "${setting#WINEPREFIX=}"; fi
+  done
   trap 'env "${wine_env[@]}" wineserver -k 2>/dev/null || true' EXIT
   env "${wine_env[@]}" wineserver -p
   timed "Wine prefix" env "${wine_env[@]}" sh -c 'wineboot -i >/dev/null 2>&1'

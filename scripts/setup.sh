@@ -28,6 +28,7 @@ TALVEX_TEST_PACKAGES=(
   # Checks of the desktop entry, the AppStream data and the Debian package
   # (dpkg-dev computes its dependencies and gives Debian's build flags).
   desktop-file-utils appstream lintian dpkg-dev
+  python3                                     # test.sh reads the Wine settings of CMakePresets.json
 )
 
 # What the Windows part of the tests adds (./test.sh unless
