@@ -22,6 +22,9 @@
 # asan (windows-portable runs only when named). mingw-w64 and Wine are
 # installed only for a Windows preset. The arguments after the presets go to
 # every ctest, which runs as many tests at once as the machine has cores.
+# When they select no test of a preset (a mistyped pattern, or one for tests
+# that preset lacks), the run stops there with one line saying so, before that
+# preset's tests (scripts/check-test-selection.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -134,8 +137,11 @@ done
 timed "packages" talvex_install_missing "${packages[@]}"
 timed "format check" scripts/check-format.sh
 
+with_tests=()   # the presets so far where the arguments select tests
 for preset in "${presets[@]}"; do
   timed "build ($preset)" talvex_build_preset "$preset"
+  TALVEX_PRESETS_WITH_TESTS="${with_tests[*]}" scripts/check-test-selection.sh "$preset" "$@"
+  with_tests+=("$preset")
   if under_wine "$preset"; then
     test_under_wine "$preset" "$@"
   else
