@@ -2,23 +2,69 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Installs what is missing, checks the layout of the C++ files
-# (scripts/check-format.sh), then runs the tests through ctest, headless:
-#  1. the developer build (preset dev, into build/, benchmarks included so
-#     they keep compiling);
-#  2. the rules library and its tests with extended precision computed by
-#     integer arithmetic, as on platforms without the x87 format (preset
-#     portable, into build-portable/);
-#  3. the rules library and its tests cross-compiled for Windows with
-#     mingw-w64 and run under Wine (preset windows; windows-portable, the same
-#     with the integer arithmetic, is there to run by hand);
-#  4. the sanitizer build (preset asan, clang into build-asan/) with
-#     AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, where any
-#     report fails the test, and a longer monkey run.
-# TALVEX_SKIP_WINDOWS=1 leaves out the third part, TALVEX_SKIP_SANITIZERS=1
-# the fourth. ctest runs as many tests at once as the machine has cores.
-# Extra arguments go to every ctest (e.g. ./test.sh -R window).
+# (scripts/check-format.sh), then builds and runs the tests of test presets of
+# CMakePresets.json through ctest, headless, one preset after the other:
+#  dev       the developer build (into build/, benchmarks included so they
+#            keep compiling);
+#  portable  the rules library and its tests with extended precision computed
+#            by integer arithmetic, as on platforms without the x87 format
+#            (into build-portable/);
+#  windows   the rules library and its tests cross-compiled for Windows with
+#            mingw-w64 and run under Wine (windows-portable: the same with the
+#            integer arithmetic);
+#  asan      the sanitizer build (clang into build-asan/) with AddressSanitizer,
+#            LeakSanitizer and UndefinedBehaviorSanitizer, where any report
+#            fails the test, and a longer monkey run.
+# Usage: ./test.sh [PRESET...] [CTEST_ARGUMENTS...]
+# Only the presets named first are built and tested, in that order (e.g.
+# ./test.sh dev -R window); with none named, dev, portable, windows and asan,
+# where TALVEX_SKIP_WINDOWS=1 leaves out windows and TALVEX_SKIP_SANITIZERS=1
+# asan (windows-portable runs only when named). mingw-w64 and Wine are
+# installed only for a Windows preset. The arguments after the presets go to
+# every ctest, which runs as many tests at once as the machine has cores.
+# When they select no test of a preset (a mistyped pattern, or one for tests
+# that preset lacks), the run stops there with one line saying so, before that
+# preset's tests (scripts/check-test-selection.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
+
+# The test presets this script runs, in this order when none is named.
+default_presets=(dev portable windows asan)
+known_presets=(dev portable windows windows-portable asan)
+
+# Whether $1 is one of the words after it.
+among() {
+  local word="$1" each; shift
+  for each in "$@"; do
+    [ "$each" = "$word" ] && return 0
+  done
+  return 1
+}
+
+# Whether the tests of preset $1 are Windows programs, run under Wine.
+under_wine() { [[ $1 == windows* ]]; }
+
+presets=()
+while [ $# -gt 0 ] && [[ $1 != -* ]]; do
+  if ! among "$1" "${known_presets[@]}"; then
+    echo "test.sh: '$1' is not a test preset; the test presets are ${known_presets[*]} (usage: ./test.sh [PRESET...] [CTEST_ARGUMENTS...])" >&2
+    exit 2
+  fi
+  among "$1" "${presets[@]}" || presets+=("$1")
+  shift
+done
+if [ ${#presets[@]} -eq 0 ]; then
+  for preset in "${default_presets[@]}"; do
+    if [ "$preset" = windows ] && [ "${TALVEX_SKIP_WINDOWS:-0}" = 1 ]; then
+      echo "== Windows build skipped (TALVEX_SKIP_WINDOWS=1)"
+    elif [ "$preset" = asan ] && [ "${TALVEX_SKIP_SANITIZERS:-0}" = 1 ]; then
+      echo "== sanitizer build skipped (TALVEX_SKIP_SANITIZERS=1)"
+    else
+      presets+=("$preset")
+    fi
+  done
+fi
+
 source scripts/setup.sh
 
 # Runs "$@" and reports how long it took under the name $1.
@@ -29,41 +75,76 @@ timed() {
   echo "== $name: $((SECONDS - start)) s"
 }
 
+# The environment that test preset $1 of CMakePresets.json gives its tests, one
+# NAME=VALUE a line, with ${sourceDir} replaced by this folder. The Wine
+# settings are written there only, for ctest, and read from there for what
+# this script runs under Wine itself. Any other macro in a value fails.
+preset_environment() {
+  python3 - "$1" "$PWD" <<'EOF'
+import json, re, sys
+name, source_dir = sys.argv[1:]
+with open("CMakePresets.json") as f:
+    presets = {p["name"]: p for p in json.load(f)["testPresets"]}
+def environment(name):
+    # The first parent wins over later ones, the preset itself over them all.
+    parents = presets[name].get("inherits", [])
+    env = {}
+    for parent in reversed([parents] if isinstance(parents, str) else parents):
+        env.update(environment(parent))
+    env.update(presets[name].get("environment", {}))
+    return env
+for key, value in environment(name).items():
+    if value is None:  # null takes back what a parent set
+        continue
+    value = value.replace("${sourceDir}", source_dir)
+    if re.search(r"\$\w*\{", value):
+        sys.exit(f"test.sh: only ${{sourceDir}} is replaced here, in {key} of test preset {name}: {value}")
+    print(f"{key}={value}")
+EOF
+}
+
 # One test per core at a time.
 ctest_jobs=(--parallel "$(nproc)")
 
-windows=1
-[ "${TALVEX_SKIP_WINDOWS:-0}" = 1 ] && windows=0
-packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
-[ $windows = 1 ] && packages+=("${TALVEX_WINDOWS_PACKAGES[@]}")
-timed "packages" talvex_install_missing "${packages[@]}"
-timed "format check" scripts/check-format.sh
-timed "build (dev)" talvex_build_preset dev
-timed "tests (dev)" ctest --preset dev "${ctest_jobs[@]}" "$@"
-timed "build (portable)" talvex_build_preset portable
-timed "tests (portable)" ctest --preset portable "${ctest_jobs[@]}" "$@"
-
-if [ $windows = 1 ]; then
-  # Wine's server and the prefix's services stay up between the test programs
-  # (in the environment of the windows test presets): otherwise each program
-  # starts them anew, a second or more apiece. The prefix is made first, with
-  # no ctest waiting on the output of the services it leaves running.
-  wine_env=(WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=)
-  mkdir -p build-windows/wine
+# Runs the tests of preset $1 under Wine, ctest getting the arguments after it.
+# Wine's server and the prefix's services stay up between the test programs
+# (in the environment the preset gives them): otherwise each program starts
+# them anew, a second or more apiece. The prefix is made first, with no ctest
+# waiting on the output of the services it leaves running. wine_env stays set
+# for the trap that stops the server however the script ends.
+test_under_wine() {
+  local preset="$1" environment setting; shift
+  environment=$(preset_environment "$preset")
+  mapfile -t wine_env <<<"$environment"
+  for setting in "${wine_env[@]}"; do
+    if [[ $setting == WINEPREFIX=* ]]; then mkdir -p "${setting#WINEPREFIX=}"; fi
+  done
   trap 'env "${wine_env[@]}" wineserver -k 2>/dev/null || true' EXIT
   env "${wine_env[@]}" wineserver -p
   timed "Wine prefix" env "${wine_env[@]}" sh -c 'wineboot -i >/dev/null 2>&1'
-  timed "build (windows)" talvex_build_preset windows
-  timed "tests (windows, Wine)" ctest --preset windows "${ctest_jobs[@]}" "$@"
+  timed "tests ($preset, Wine)" ctest --preset "$preset" "${ctest_jobs[@]}" "$@"
   env "${wine_env[@]}" wineserver -k || true
   trap - EXIT
-else
-  echo "== Windows build skipped (TALVEX_SKIP_WINDOWS=1)"
-fi
+}
 
-if [ "${TALVEX_SKIP_SANITIZERS:-0}" = 1 ]; then
-  echo "== sanitizer build skipped (TALVEX_SKIP_SANITIZERS=1)"
-  exit 0
-fi
-timed "build (asan)" talvex_build_preset asan
-timed "tests (asan)" ctest --preset asan "${ctest_jobs[@]}" "$@"
+packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
+for preset in "${presets[@]}"; do
+  if under_wine "$preset"; then
+    packages+=("${TALVEX_WINDOWS_PACKAGES[@]}")
+    break
+  fi
+done
+timed "packages" talvex_install_missing "${packages[@]}"
+timed "format check" scripts/check-format.sh
+
+with_tests=()   # the presets so far where the arguments select tests
+for preset in "${presets[@]}"; do
+  timed "build ($preset)" talvex_build_preset "$preset"
+  TALVEX_PRESETS_WITH_TESTS="${with_tests[*]}" scripts/check-test-selection.sh "$preset" "$@"
+  with_tests+=("$preset")
+  if under_wine "$preset"; then
+    test_under_wine "$preset" "$@"
+  else
+    timed "tests ($preset)" ctest --preset "$preset" "${ctest_jobs[@]}" "$@"
+  fi
+done

@@ -29,12 +29,13 @@ TALVEX_TEST_PACKAGES=(
   # Checks of the desktop entry, the AppStream data and the Debian package
   # (dpkg-dev computes its dependencies and gives Debian's build flags).
   desktop-file-utils appstream lintian dpkg-dev
+  python3                                     # test.sh reads the Wine settings of CMakePresets.json
 )
 
-# What the Windows part of the tests adds (./test.sh unless
-# TALVEX_SKIP_WINDOWS=1): the mingw-w64 cross compiler for 64-bit Windows with
-# POSIX threads, and Wine to run its programs. GoogleTest is built from the
-# sources of libgtest-dev.
+# What the Windows presets of the tests add (./test.sh windows or
+# windows-portable, and a run naming no preset unless TALVEX_SKIP_WINDOWS=1):
+# the mingw-w64 cross compiler for 64-bit Windows with POSIX threads, and Wine
+# to run its programs. GoogleTest is built from the sources of libgtest-dev.
 TALVEX_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix wine wine64
 )
