@@ -9,6 +9,7 @@
 #include "controls/ActionGuard.h"
 #include "controls/ControlEvents.h"
 #include "controls/DiceService.h"
+#include "controls/FocusFrame.h"
 #include "controls/Fonts.h"
 #include "controls/PageMenu.h"
 #include "controls/ResultsText.h"
@@ -162,8 +163,10 @@ void TfMain::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // A new desktop palette reaches the window as a change of its own palette.
     switch (event->type()) {
-    case QEvent::PaletteChange:
     case QEvent::StyleChange:
+        FollowApplicationStyle(); // the push buttons wear a style of their own
+        [[fallthrough]];
+    case QEvent::PaletteChange:
         if (!repainting_) {
             repainting_ = true;
             ReapplyDesktopColours(this);
