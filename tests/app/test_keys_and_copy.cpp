@@ -140,10 +140,15 @@ private slots:
         QTRY_VERIFY(about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("Keys and About"));
         const QString text = ShownText(about);
-        for (const QString& part : {QStringLiteral("Version ") + ProgramVersion(), QStringLiteral("MIT License"),
-                                    QString::fromLatin1(kProgramDescription), QStringLiteral("Enter"),
-                                    QStringLiteral("Ctrl+Tab / Ctrl+Shift+Tab"), QStringLiteral("F1"),
-                                    QStringLiteral("F2"), QStringLiteral("Ctrl+Q"), QStringLiteral("Esc")})
+        // The version as the main window's title shows it, then in full.
+        const QString titleVersion = w->windowTitle().section(QStringLiteral(" v"), -1);
+        QVERIFY2(text.split(QLatin1Char('\n'))
+                     .contains(QStringLiteral("Version %1 (%2)").arg(titleVersion, ProgramVersion())),
+                 qPrintable(text));
+        for (const QString& part :
+             {QStringLiteral("MIT License"), QString::fromLatin1(kProgramDescription), QStringLiteral("Enter"),
+              QStringLiteral("Ctrl+Tab / Ctrl+Shift+Tab"), QStringLiteral("F1"), QStringLiteral("F2"),
+              QStringLiteral("Ctrl+Q"), QStringLiteral("Esc")})
             QVERIFY2(text.contains(part), qPrintable(part));
         QCOMPARE(WindowState(w.get()), before);
 

@@ -94,7 +94,8 @@ KeysAndAboutWindow::KeysAndAboutWindow(QWidget* mainWindow) : QDialog(mainWindow
 
     layout->addWidget(Heading(QStringLiteral("About Talvex Aide"), 1.0, this));
     layout->addWidget(Text(description, this));
-    layout->addWidget(Text(QStringLiteral("Version ") + ProgramVersion(), this));
+    // The version as the main window's title gives it, then in full.
+    layout->addWidget(Text(QStringLiteral("Version %1 (%2)").arg(ProgramShortVersion(), ProgramVersion()), this));
     layout->addWidget(Text(QStringLiteral("Licence: ") + QString::fromLatin1(kProgramLicence)
                                + QStringLiteral(" (see the LICENSE file)"),
                            this));

@@ -22,6 +22,7 @@
 #include "pages/StatsPage.h"
 #include "pages/TurnPage.h"
 #include "window/KeysAndAboutWindow.h"
+#include "window/ProgramInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +67,7 @@ TfMain::TfMain(QWidget* parent)
     const ScopedApplicationFont buildingFont(UiFont(11));
     setFont(UiFont(11));
     ui->setupUi(this);
+    setWindowTitle(ProgramTitle());
 
     // A fixed frame: minimise and close, no resizing, no maximising.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -11,7 +11,11 @@ namespace talvex::app {
 inline constexpr char kProgramDescription[] = "Dice and result tables for the Talvex V.3.0 wargame rules.";
 inline constexpr char kProgramLicence[] = "MIT License";
 
-// The version of the build, as in the executable's version block.
+// The version of the build, as in the executable's version block: "1.3.0.0".
 QString ProgramVersion();
+// The same version as the window's title shows it: "1.30".
+QString ProgramShortVersion();
+// The main window's title: "Talvex Aide v1.30".
+QString ProgramTitle();
 
 } // namespace talvex::app
