@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-// Where the keyboard focus is, the window shows: every control Tab reaches
+// Where the keyboard focus is, the windows show: every control Tab reaches
 // looks different while it holds the focus, on a light and a dark desktop,
 // the default buttons included (the desktop's style outlines a default
 // button and a focused one alike). Used with the mouse alone, a push button
@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QStyle>
@@ -21,30 +22,6 @@
 using namespace testsupport;
 
 namespace {
-
-// One control of a round of Tab presses, drawn while it held the focus and
-// again once Tab had moved the focus on.
-struct Stop {
-    QWidget* control;
-    QImage focused;
-    QImage left;
-};
-
-// Presses Tab from the focused control until the focus comes back to it.
-std::vector<Stop> TabRound()
-{
-    std::vector<Stop> round;
-    QWidget* const first = QApplication::focusWidget();
-    QWidget* control = first;
-    do {
-        Stop stop{control, control->grab().toImage(), QImage()};
-        QTest::keyClick(control, Qt::Key_Tab);
-        stop.left = control->grab().toImage();
-        round.push_back(stop);
-        control = QApplication::focusWidget();
-    } while (control != first && round.size() < 60);
-    return round;
-}
 
 QString NameOf(const QWidget* control)
 {
@@ -59,6 +36,37 @@ qsizetype PixelsOf(const QImage& image, const QColor& colour)
         for (int x = 0; x < image.width(); ++x)
             count += image.pixelColor(x, y).rgb() == colour.rgb();
     return count;
+}
+
+// A round of Tab presses from the focused control until the focus comes back
+// to it: the controls reached, those that looked the same with the focus and
+// after Tab moved it on, and the push buttons that drew no frame in their
+// text colour (which the desktop makes stand out from the button's face).
+struct TabRound {
+    QStringList reached;
+    QStringList unchanged;
+    QStringList noFrame;
+};
+
+TabRound GoRound()
+{
+    TabRound round;
+    QWidget* const first = QApplication::focusWidget();
+    QWidget* control = first;
+    do {
+        const QImage focused = control->grab().toImage();
+        QTest::keyClick(control, Qt::Key_Tab);
+        const QImage left = control->grab().toImage();
+        const QString name = NameOf(control);
+        round.reached << name;
+        if (focused == left)
+            round.unchanged << name;
+        const QColor text = control->palette().color(QPalette::ButtonText);
+        if (qobject_cast<QPushButton*>(control) && PixelsOf(focused, text) <= PixelsOf(left, text))
+            round.noFrame << name;
+        control = QApplication::focusWidget();
+    } while (control != first && round.reached.size() < 60);
+    return round;
 }
 
 } // namespace
@@ -112,26 +120,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Find<QTabWidget>(w.get(), "Charts")->tabBar()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
-        QStringList reached;
-        QStringList unchanged;
-        QStringList noFrame;
-        for (const Stop& stop : TabRound()) {
-            reached << NameOf(stop.control);
-            if (stop.focused == stop.left)
-                unchanged << NameOf(stop.control);
-            // A button's frame is drawn in its text colour, which the desktop
-            // makes stand out from the button's face.
-            const QColor text = stop.control->palette().color(QPalette::ButtonText);
-            if (qobject_cast<QPushButton*>(stop.control) && PixelsOf(stop.focused, text) <= PixelsOf(stop.left, text))
-                noFrame << NameOf(stop.control);
-        }
-        QVERIFY2(reached.contains(QStringLiteral("qt_tabwidget_tabbar")), qPrintable(reached.join(' ')));
+        const TabRound round = GoRound();
+        QVERIFY2(round.reached.contains(QStringLiteral("qt_tabwidget_tabbar")), qPrintable(round.reached.join(' ')));
         for (const QString& button : defaultButtons) {
-            QVERIFY2(reached.contains(button), qPrintable(button));
+            QVERIFY2(round.reached.contains(button), qPrintable(button));
             QVERIFY(Find<QPushButton>(w.get(), qPrintable(button))->isDefault());
         }
-        QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(' ')));
-        QVERIFY2(noFrame.isEmpty(), qPrintable(noFrame.join(' ')));
+        QVERIFY2(round.unchanged.isEmpty(), qPrintable(round.unchanged.join(' ')));
+        QVERIFY2(round.noFrame.isEmpty(), qPrintable(round.noFrame.join(' ')));
+    }
+
+    // The same in the Keys and About window, whose Close button is the
+    // dialog's default button.
+    void theKeysAndAboutWindowShowsTheFocus()
+    {
+        w = OpenWindow();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        auto* about = w->findChild<QDialog*>(QStringLiteral("fKeysAndAbout"));
+        QVERIFY(about);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(about));
+        auto* close = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(close && close->isDefault());
+        QTest::keyClick(close, Qt::Key_Tab); // the focus moves by the keyboard
+
+        const TabRound round = GoRound();
+        QCOMPARE(round.reached, (QStringList{"memoLicence", "QPushButton"}));
+        QVERIFY2(round.unchanged.isEmpty(), qPrintable(round.unchanged.join(' ')));
+        QVERIFY2(round.noFrame.isEmpty(), qPrintable(round.noFrame.join(' ')));
     }
 
     // A control focused by the mouse alone draws no frame, as the desktop's

@@ -9,7 +9,7 @@ namespace talvex::app {
 // What the program says about itself, in --help, --version and the Keys and
 // About window alike.
 inline constexpr char kProgramDescription[] = "Dice and result tables for the Talvex V.3.0 wargame rules.";
-inline constexpr char kProgramLicence[] = "MIT License";
+inline constexpr char kProgramLicence[] = "MIT";
 
 // The version of the build, as in the executable's version block: "1.3.0.0".
 QString ProgramVersion();
