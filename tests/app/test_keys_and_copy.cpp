@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -140,8 +141,13 @@ private slots:
         QTRY_VERIFY(about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("Keys and About"));
         const QString text = ShownText(about);
-        for (const QString& part : {QStringLiteral("Version ") + ProgramVersion(), QStringLiteral("MIT License"),
-                                    QString::fromLatin1(kProgramDescription), QStringLiteral("Enter"),
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        // The version as the main window's title shows it, then in full.
+        const QString titleVersion = w->windowTitle().section(QStringLiteral(" v"), -1);
+        QVERIFY2(lines.contains(QStringLiteral("Version %1 (%2)").arg(titleVersion, ProgramVersion())),
+                 qPrintable(text));
+        QVERIFY2(lines.contains(QStringLiteral("Licence: MIT")), qPrintable(text));
+        for (const QString& part : {QString::fromLatin1(kProgramDescription), QStringLiteral("Enter"),
                                     QStringLiteral("Ctrl+Tab / Ctrl+Shift+Tab"), QStringLiteral("F1"),
                                     QStringLiteral("F2"), QStringLiteral("Ctrl+Q"), QStringLiteral("Esc")})
             QVERIFY2(text.contains(part), qPrintable(part));
@@ -158,6 +164,36 @@ private slots:
         QTest::keyClick(factor, Qt::Key_F1);
         QTRY_VERIFY(about->isVisible());
         QCOMPARE(w->findChildren<QDialog*>().size(), 1);
+    }
+
+    // The licence is in the window itself, as an installed program has no
+    // LICENSE file beside it: whole, in a text area a few lines high that
+    // Tab reaches and the keys select and copy from; Enter there still
+    // closes the window.
+    void theLicenceIsShownInFull()
+    {
+        auto w = OpenWindow();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QDialog* about = KeysAndAbout(w.get());
+        QVERIFY(about);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(about));
+        QVERIFY(!ShownText(about).contains(QStringLiteral("LICENSE")));
+        auto* licence = Find<QPlainTextEdit>(about, "memoLicence");
+        QCOMPARE(licence->accessibleName(), QStringLiteral("Licence"));
+        QVERIFY(licence->isReadOnly());
+        const QString text = licence->toPlainText();
+        QVERIFY2(text.startsWith(QStringLiteral("MIT License\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Permission is hereby granted")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("OTHER DEALINGS IN THE SOFTWARE.")), qPrintable(text));
+        QVERIFY(licence->verticalScrollBar()->maximum() > 0); // the rest scrolls
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(licence));
+        QTest::keyClick(licence, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(licence, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), text);
+        QTest::keyClick(licence, Qt::Key_Return);
+        QTRY_VERIFY(!about->isVisible());
     }
 
     // Every page has the shared menu, opened by a right click beside the

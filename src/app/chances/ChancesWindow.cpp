@@ -7,6 +7,7 @@
 #include "chances/PageChances.h"
 #include "controls/ActionGuard.h"
 #include "controls/DiceService.h"
+#include "controls/FocusFrame.h"
 #include "core/InternalError.h"
 
 #include <QAbstractButton>
@@ -75,6 +76,7 @@ ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget*
     copy_ = new QPushButton(QStringLiteral("&Copy"), this);
     copy_->setObjectName(QStringLiteral("bChancesCopy"));
     connect(copy_, &QPushButton::clicked, this, &ChancesWindow::copyToClipboard);
+    ShowButtonFocus(this); // as the main window's buttons
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -2,13 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "window/KeysAndAboutWindow.h"
 
+#include "controls/FocusFrame.h"
 #include "window/ProgramInfo.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace talvex::app {
 
@@ -33,7 +39,7 @@ QList<KeyRow> KeyRows()
         {KeyName(QKeySequence(Qt::CTRL | Qt::Key_Tab)) + QStringLiteral(" / ")
              + KeyName(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)),
          QStringLiteral("Shows the next or the previous tab.")},
-        {KeyName(QKeySequence(Qt::Key_F1)), QStringLiteral("This window: the keys and the version.")},
+        {KeyName(QKeySequence(Qt::Key_F1)), QStringLiteral("This window: the keys, the version and the licence.")},
         {KeyName(QKeySequence(Qt::Key_F2)), QStringLiteral("Chances: the odds of every outcome before rolling.")},
         {QStringLiteral("Right click"),
          QStringLiteral("On a page: Copy Results, the page's results as text. On a result: Copy.")},
@@ -58,6 +64,37 @@ QLabel* Text(const QString& text, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
+}
+
+// The text of the licence, compiled in from the repository's LICENSE, with
+// each paragraph on one line for the text area to wrap at its own width.
+QString LicenceText()
+{
+    QFile file(QStringLiteral(":/about/LICENSE"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QLatin1Char('\r'));
+    QStringList paragraphs = text.trimmed().split(QStringLiteral("\n\n"));
+    for (QString& paragraph : paragraphs)
+        paragraph.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+// The licence in a text area a few lines high: read-only, scrolled and
+// selected with the mouse or the keys.
+QPlainTextEdit* LicenceArea(QWidget* parent)
+{
+    auto* area = new QPlainTextEdit(LicenceText(), parent);
+    area->setObjectName(QStringLiteral("memoLicence"));
+    area->setAccessibleName(QStringLiteral("Licence"));
+    area->setReadOnly(true);
+    area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Whole lines: the frame, the margin above the first line, then the lines.
+    constexpr int kLines = 6;
+    const int margins = 2 * area->frameWidth() + qCeil(area->document()->documentMargin());
+    area->setFixedHeight(area->fontMetrics().lineSpacing() * kLines + margins);
+    return area;
 }
 
 } // namespace
@@ -94,14 +131,17 @@ KeysAndAboutWindow::KeysAndAboutWindow(QWidget* mainWindow) : QDialog(mainWindow
 
     layout->addWidget(Heading(QStringLiteral("About Talvex Aide"), 1.0, this));
     layout->addWidget(Text(description, this));
-    layout->addWidget(Text(QStringLiteral("Version ") + ProgramVersion(), this));
-    layout->addWidget(Text(QStringLiteral("Licence: ") + QString::fromLatin1(kProgramLicence)
-                               + QStringLiteral(" (see the LICENSE file)"),
-                           this));
+    // The version as the main window's title gives it, then in full.
+    layout->addWidget(Text(QStringLiteral("Version %1 (%2)").arg(ProgramShortVersion(), ProgramVersion()), this));
+    layout->addWidget(Text(QStringLiteral("Licence: ") + QString::fromLatin1(kProgramLicence), this));
+    layout->addWidget(LicenceArea(this));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // It opens on Close, as Enter closes it; Tab reaches the licence.
+    buttons->button(QDialogButtonBox::Close)->setFocus();
+    ShowButtonFocus(this);
 }
 
 } // namespace talvex::app

@@ -10,6 +10,7 @@
 #include "controls/ActionGuard.h"
 #include "controls/ControlEvents.h"
 #include "controls/DiceService.h"
+#include "controls/FocusFrame.h"
 #include "controls/Fonts.h"
 #include "controls/PageMenu.h"
 #include "controls/ResultsText.h"
@@ -22,6 +23,7 @@
 #include "pages/StatsPage.h"
 #include "pages/TurnPage.h"
 #include "window/KeysAndAboutWindow.h"
+#include "window/ProgramInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +68,7 @@ TfMain::TfMain(QWidget* parent)
     const ScopedApplicationFont buildingFont(UiFont(11));
     setFont(UiFont(11));
     ui->setupUi(this);
+    setWindowTitle(ProgramTitle());
 
     // A fixed frame: minimise and close, no resizing, no maximising.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -166,8 +169,10 @@ void TfMain::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // A new desktop palette reaches the window as a change of its own palette.
     switch (event->type()) {
-    case QEvent::PaletteChange:
     case QEvent::StyleChange:
+        FollowApplicationStyle(); // the push buttons wear a style of their own
+        [[fallthrough]];
+    case QEvent::PaletteChange:
         if (!repainting_) {
             repainting_ = true;
             ReapplyDesktopColours(this);
