@@ -42,7 +42,8 @@ QList<KeyRow> KeyRows()
         {KeyName(QKeySequence(Qt::Key_F1)), QStringLiteral("This window: the keys, the version and the licence.")},
         {KeyName(QKeySequence(Qt::Key_F2)), QStringLiteral("Chances: the odds of every outcome before rolling.")},
         {QStringLiteral("Right click"),
-         QStringLiteral("On a page: Copy Results, the page's results as text. On a result: Copy.")},
+         QStringLiteral("On a page or in its log: Copy Results, the page's inputs and results as text. "
+                        "On a result: Copy, with its caption.")},
         {KeyName(QKeySequence(Qt::CTRL | Qt::Key_Q)), QStringLiteral("Closes Talvex Aide.")},
         {QStringLiteral("Esc"), QStringLiteral("Closes this window.")},
     };
