@@ -21,20 +21,20 @@ ChanceReport TurnChances()
     ChanceSection initiativeSection = MakeSection("Initiative");
     initiativeSection.facts.push_back(
         {"A tie, rolled again", firstPairs.at(true).percentText() + "%", firstPairs.at(true).text()});
-    initiativeSection.rows.push_back(MakeRow("Allies win Initiative!", initiative.at(true)));
-    initiativeSection.rows.push_back(MakeRow("Axis win Initiative!", initiative.at(false)));
+    initiativeSection.rows.push_back(MakeRow(InitiativeText(true), initiative.at(true)));
+    initiativeSection.rows.push_back(MakeRow(InitiativeText(false), initiative.at(false)));
     report.sections.push_back(std::move(initiativeSection));
 
-    ChanceSection weather = MakeSection("Weather/Flight Roll");
+    ChanceSection weather = MakeSection(kWeatherFlightRoll);
     for (const auto& [value, chance] :
          OutcomeChances<int>([](const RollDiceFn& roll) { return RollWeatherFlight(roll); }))
         weather.rows.push_back(MakeRow(std::to_string(value), chance));
     report.sections.push_back(std::move(weather));
 
     // Each roll's rows are its values: the section names the roll.
-    // The reinforcement roll is two dice as they fall.
-    ChanceSection reinforcements = MakeSection("Reinforcement Roll");
-    for (const auto& [value, chance] : OutcomeChances<int>([](const RollDiceFn& roll) { return roll(2); }))
+    ChanceSection reinforcements = MakeSection(kReinforcementRoll);
+    for (const auto& [value, chance] :
+         OutcomeChances<int>([](const RollDiceFn& roll) { return RollReinforcements(roll); }))
         reinforcements.rows.push_back(MakeRow(std::to_string(value), chance));
     report.sections.push_back(std::move(reinforcements));
     return report;

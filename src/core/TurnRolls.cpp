@@ -21,4 +21,19 @@ int RollWeatherFlight(const RollDiceFn& roll)
     return 10 * tens + units;
 }
 
+int RollReinforcements(const RollDiceFn& roll)
+{
+    return roll(2);
+}
+
+std::string InitiativeText(bool alliesWin)
+{
+    return alliesWin ? "Allies win Initiative!" : "Axis win Initiative!";
+}
+
+std::string RollText(const char* roll, int value)
+{
+    return std::string(roll) + ": " + std::to_string(value);
+}
+
 } // namespace talvex

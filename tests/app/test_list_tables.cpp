@@ -13,6 +13,7 @@
 #include "pages/GroundPage.h"
 #include "pages/MiscLists.h"
 #include "pages/MiscPage.h"
+#include "tabs/Session.h"
 
 #include <QTest>
 
@@ -75,25 +76,24 @@ private slots:
         QCOMPARE(w->findChildren<QComboBox*>().size(), 11);
     }
 
-    // The typed readers give the start-up choices before a page is made, and
-    // afterwards what the lists show, without running any action.
+    // The tabs hold the start-up choices before a page is made, and
+    // afterwards what the lists show, a pick running no other action.
     void pagesReadTheirChoicesAsGameValues()
     {
         auto window = OpenWindow();
         TfMain* w = window.get();
-        auto* ground = Find<GroundPage>(w, "TabSheet1");
+        const talvex::tabs::Session& session = w->session();
         auto* barragePage = Find<BarragePage>(w, "TabSheet2");
         auto* airPage = Find<AirPage>(w, "TabSheet4");
-        auto* miscPage = Find<MiscPage>(w, "TabSheet3");
-        QCOMPARE(ground->terrain(), Terrain::Open);
+        QCOMPARE(session.ground.terrain, Terrain::Open);
         QCOMPARE(barragePage->choices().re, ReBand::Over1To3);
         QCOMPARE(airPage->airBase(), AirBase::None);
-        QCOMPARE(miscPage->airDropType(), AirDropType::ParadropFriendlyClear);
+        QCOMPARE(session.misc.airDropType, AirDropType::ParadropFriendlyClear);
 
         ShowEveryTab(w);
         const std::int64_t dice = DiceCounted(w);
         PickWithKeys(Find<QComboBox>(w, "cbTerrain"), 2);
-        QCOMPARE(ground->terrain(), Terrain::VeryClose);
+        QCOMPARE(session.ground.terrain, Terrain::VeryClose);
         ShowTab(w, QStringLiteral("Barrage"));
         PickWithKeys(Find<QComboBox>(w, "cbDefType"), 2);
         PickWithKeys(Find<QComboBox>(w, "cbSupplyTerrain"), 3);
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(airPage->airBase(), AirBase::Level3);
         ShowTab(w, QStringLiteral("Misc."));
         PickWithKeys(Find<QComboBox>(w, "cbAirDropType"), 5);
-        QCOMPARE(miscPage->airDropType(), AirDropType::GliderFriendlyClosed);
+        QCOMPARE(session.misc.airDropType, AirDropType::GliderFriendlyClosed);
         QCOMPARE(DiceCounted(w), dice);
     }
 };

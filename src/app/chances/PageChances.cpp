@@ -16,8 +16,8 @@
 #include "core/TurnChances.h"
 #include "pages/AirPage.h"
 #include "pages/BarragePage.h"
-#include "pages/GroundPage.h"
-#include "pages/MiscPage.h"
+#include "pages/GroundLists.h"
+#include "pages/MiscLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +114,7 @@ ChanceReport groundReport(const QWidget* page, const FaceCounts&)
         in.ratings.attacker = ReadIntegerField(text(page, "tAttAR"));
         in.ratings.defender = ReadIntegerField(text(page, "tDefAR"));
         in.ratings.hedgehog = ReadIntegerField(text(page, "tDefHog"));
-        in.terrain = typedPage<GroundPage>(page)->terrain();
+        in.terrain = ground::kTerrainList.chosen(control<QComboBox>(page, "cbTerrain"));
         in.overrun = checked(page, "cbOverrun");
         return GroundChances(in);
     });
@@ -200,7 +200,7 @@ MiscChanceInputs miscChanceInputs(const QWidget* page)
     MiscChanceInputs in;
     in.fivePlusSteps = checked(page, "cb5OOS");
     in.advanceSelf = checked(page, "cbSelfInflicted");
-    in.airDropType = typedPage<MiscPage>(page)->airDropType();
+    in.airDropType = misc::kAirDropList.chosen(control<QComboBox>(page, "cbAirDropType"));
     in.allied = checked(page, "cbAirDropAllied");
     in.soviet = checked(page, "cbAirDropSoviet");
     return in;

@@ -4,27 +4,14 @@
 
 namespace talvex::app {
 
-int DiceService::roll(int count)
+DiceService::DiceService(tabs::SessionDice& dice) : dice_(dice)
 {
-    int sum = 0;
-    for (int i = 0; i < count; ++i) {
-        const int face = source_ ? source_() : generator_.die();
-        talvex::CountFace(counts_, face);
-        sum += face;
-    }
-    emit rolled();
-    return sum;
+    dice_.onRolled = [this] { emit rolled(); };
 }
 
-RollDiceFn DiceService::roller()
+DiceService::~DiceService()
 {
-    return [this](int count) { return roll(count); };
-}
-
-void DiceService::seed(std::uint32_t state)
-{
-    generator_.seed(state);
-    source_ = nullptr;
+    dice_.onRolled = nullptr;
 }
 
 } // namespace talvex::app

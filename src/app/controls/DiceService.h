@@ -3,48 +3,43 @@
 #pragma once
 
 #include "core/Dice.h"
+#include "tabs/SessionDice.h"
 
 #include <QObject>
 
 #include <cstdint>
-#include <functional>
 
 namespace talvex::app {
 
-// The window's one set of dice, shared by every page: the generator, the
-// count of every face rolled since start-up, and a signal after each roll so
-// the Stats page can refresh.
+// The session's dice as the window's controls see them: the same generator
+// and face counts (tabs::SessionDice), and a signal after each roll so the
+// Stats page and the Chances window can follow.
 class DiceService : public QObject {
     Q_OBJECT
 
 public:
-    // Where the faces come from; by default the generator. Tests put a
-    // script of known faces here.
-    using FaceSource = std::function<int()>;
+    using FaceSource = tabs::SessionDice::FaceSource;
 
-    // Rolls `count` dice, counts each face, announces the roll and returns
-    // the sum.
-    int roll(int count);
-    // roll() as the rules library takes it.
-    RollDiceFn roller();
+    explicit DiceService(tabs::SessionDice& dice);
+    ~DiceService() override;
 
+    // Rolls `count` dice, counts each face, signals the roll and returns the sum.
+    int roll(int count) { return dice_.roll(count); }
+    RollDiceFn roller() { return dice_.roller(); }
     // Sets the generator's state (start-up seeds it from the clock) and
     // rolls from the generator again.
-    void seed(std::uint32_t state);
-    // Rolls the faces `source` gives until the next seed().
-    void setFaceSource(FaceSource source) { source_ = std::move(source); }
-
+    void seed(std::uint32_t state) { dice_.seed(state); }
+    // Rolls the faces `source` gives until the next seed(): tests' known dice.
+    void setFaceSource(FaceSource source) { dice_.setFaceSource(std::move(source)); }
     // Every face rolled since start-up (index 0: ones).
-    const FaceCounts& faceCounts() const { return counts_; }
+    const FaceCounts& faceCounts() const { return dice_.faceCounts(); }
 
 signals:
-    // After every roll(), once its faces are counted.
+    // After every roll, once its faces are counted.
     void rolled();
 
 private:
-    DiceGenerator generator_;
-    FaceSource source_;
-    FaceCounts counts_{};
+    tabs::SessionDice& dice_;
 };
 
 } // namespace talvex::app

@@ -7,6 +7,7 @@
 // position of a value are read. The rules library never sees a position.
 
 #include "core/InternalError.h"
+#include "tabs/Choices.h"
 
 #include <QComboBox>
 
@@ -16,12 +17,7 @@
 
 namespace talvex::app {
 
-// One item of a list: the value it stands for and its caption in the layout.
-template <typename Value>
-struct ListItem {
-    Value value;
-    const char* caption;
-};
+using tabs::ListItem;
 
 template <typename Value>
 struct ListTable {

@@ -6,6 +6,7 @@
 #include "controls/ControlEvents.h"
 #include "controls/Fonts.h"
 #include "controls/SystemColors.h"
+#include "controls/TextOf.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -42,40 +43,35 @@ void AppendLogLine(QPlainTextEdit* log, const QString& line)
     log->ensureCursorVisible();
 }
 
-ResultLog::ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, const QString& name,
-                     ControlEvents& events)
-    : memo_(memo), showDice_(showDice)
+ResultLog::ResultLog(tabs::ResultLog& log, QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear,
+                     const QString& name, ControlEvents& events)
+    : log_(log), memo_(memo)
 {
     SetUpResultLog(memo);
     memo->setAccessibleName(name);
     // The caption says "Clear" alone; both logs' buttons would sound alike.
     clear->setAccessibleName(QStringLiteral("Clear ") + name);
     memo->setFont(UiFont(13));
-    events.onClick(clear, [memo] { memo->clear(); });
+    showDice->setChecked(log.showDice);
+    events.onClick(showDice, [this, showDice] { log_.showDice = showDice->isChecked(); });
+    events.onClick(clear, [this] {
+        log_.clear();
+        show();
+    });
 }
 
-void ResultLog::append(const QString& text, int dr)
+void ResultLog::show()
 {
-    if (showsDice())
-        write(text + QStringLiteral(" (dr: ") + QString::number(dr) + QLatin1Char(')'));
-    else
-        write(text);
-}
-
-void ResultLog::append(const QString& text)
-{
-    write(text);
-}
-
-void ResultLog::write(const QString& text)
-{
-    AppendLogLine(memo_, QStringLiteral("> ") + text);
-    Announce(memo_, text); // without the mark, which a reader would say as "greater"
-}
-
-bool ResultLog::showsDice() const
-{
-    return showDice_->isChecked();
+    if (shownClears_ != log_.clears()) {
+        shownClears_ = log_.clears();
+        shownLines_ = 0;
+        memo_->clear();
+    }
+    const std::vector<tabs::ResultLog::Line>& lines = log_.lines();
+    for (; shownLines_ < lines.size(); ++shownLines_) {
+        AppendLogLine(memo_, TextOf(lines[shownLines_].shown));
+        Announce(memo_, TextOf(lines[shownLines_].spoken)); // without the mark, which a reader would say as "greater"
+    }
 }
 
 } // namespace talvex::app

@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "tabs/ResultLog.h"
+
+#include <cstddef>
+#include <cstdint>
+
 #include <QString>
 
 class QAbstractButton;
@@ -21,27 +26,24 @@ void AppendLogLine(QPlainTextEdit* log, const QString& line);
 
 class ControlEvents;
 
-// A page's result log: the memo, its "Show Dice" box and its "Clear" button.
-// Lines read "> text (dr: n)" while the box is ticked, "> text" otherwise;
-// the text is joined, never used as a format. Assistive technology knows the
-// memo by `name` ("Turn log"), the button as "Clear Turn log", and hears each
-// new line (Announce) while the focus stays where it is.
+// A page's result log (tabs::ResultLog) shown in its memo, with its "Show
+// Dice" box and its "Clear" button. Assistive technology knows the memo by
+// `name` ("Turn log"), the button as "Clear Turn log", and hears each new
+// line (Announce) while the focus stays where it is.
 class ResultLog {
 public:
-    ResultLog(QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear, const QString& name,
-              ControlEvents& events);
+    ResultLog(tabs::ResultLog& log, QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear,
+              const QString& name, ControlEvents& events);
 
-    // A line about a roll of `dr`.
-    void append(const QString& text, int dr);
-    // A line that carries no roll.
-    void append(const QString& text);
-    bool showsDice() const;
+    // Shows the lines the log gained since last shown (all of them again
+    // after a Clear), each highlighted in turn and announced.
+    void show();
 
 private:
-    void write(const QString& text);
-
+    tabs::ResultLog& log_;
     QPlainTextEdit* memo_;
-    QCheckBox* showDice_;
+    std::size_t shownLines_ = 0;
+    std::uint64_t shownClears_ = 0;
 };
 
 } // namespace talvex::app

@@ -7,21 +7,16 @@
 
 #include "controls/ListTable.h"
 #include "core/Flak.h"
+#include "tabs/AirChoices.h"
 
 #include <array>
 
 namespace talvex::app::air {
 
-inline constexpr std::array<ListItem<AirBase>, 5> kAirBaseItems{{
-    {AirBase::None, "None"},
-    {AirBase::AirStrip, "Air Strip"},
-    {AirBase::Level1, "Level 1"},
-    {AirBase::Level2, "Level 2"},
-    {AirBase::Level3, "Level 3"},
-}};
+using tabs::kAirBaseItems;
+
 inline constexpr ListTable<AirBase> kAirBaseList{"cbFlakAB", kAirBaseItems};
 
-// The air base start-up and the flak "Reset" pick.
-inline constexpr AirBase kStartAirBase = AirBase::None;
+using tabs::kStartAirBase;
 
 } // namespace talvex::app::air

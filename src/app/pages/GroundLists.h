@@ -7,9 +7,11 @@
 
 #include "controls/ListTable.h"
 #include "core/Terrain.h"
-#include "pages/TerrainItems.h"
+#include "tabs/TerrainChoices.h"
 
 namespace talvex::app::ground {
+
+using tabs::kTerrainItems;
 
 inline constexpr ListTable<Terrain> kTerrainList{"cbTerrain", kTerrainItems};
 

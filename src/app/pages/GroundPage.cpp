@@ -7,25 +7,26 @@
 #include "controls/AccessibleNames.h"
 #include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
-#include "controls/DiceService.h"
+#include "controls/FieldViews.h"
 #include "controls/Fonts.h"
 #include "controls/NumberFields.h"
 #include "controls/ResultField.h"
+#include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
 #include "controls/WindowKeys.h"
-#include "core/FloatOps.h"
-#include "core/GroundCombat.h"
 #include "pages/GroundLists.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include <utility>
 
 namespace talvex::app {
 
-GroundPage::GroundPage(DiceService& dice, ControlEvents& events, QWidget* parent)
-    : OnDemandPage(QStringLiteral("TabSheet1"), parent), dice_(dice), events_(events)
+GroundPage::GroundPage(tabs::GroundTab& ground, ControlEvents& events, QWidget* parent)
+    : OnDemandPage(QStringLiteral("TabSheet1"), parent), ground_(ground), events_(events)
 {}
 
 void GroundPage::build()
@@ -68,79 +69,56 @@ void GroundPage::build()
     ui->udDefAR->associate(ui->tDefAR, -10, 10, &events_);
     ui->udDefHog->associate(ui->tDefHog, 0, 4, &events_);
 
+    // Every keystroke and spinner step goes into the tab.
+    const std::pair<QLineEdit*, std::string tabs::GroundTab::*> edits[] = {
+        {ui->tAttCF, &tabs::GroundTab::attackerFactors}, {ui->tAttAR, &tabs::GroundTab::attackerRating},
+        {ui->tDefCF, &tabs::GroundTab::defenderFactors}, {ui->tDefAR, &tabs::GroundTab::defenderRating},
+        {ui->tDefHog, &tabs::GroundTab::hedgehog},
+    };
+    for (const auto& [edit, text] : edits) {
+        events_.onChange(edit, [this, edit = edit, text = text] {
+            if (!showing_)
+                ground_.*text = edit->text().toStdString();
+        });
+    }
+    events_.onClick(ui->cbOverrun, [this] { ground_.overrun = ui->cbOverrun->isChecked(); });
+    events_.onPick(ui->cbTerrain, [this] { ground_.terrain = ground::kTerrainList.chosen(ui->cbTerrain); });
+
     // A click into a factor selects it, so typing replaces it.
     for (QLineEdit* factor : {ui->tAttCF, ui->tDefCF})
         events_.onClick(factor, [factor] { SelectFirst20(factor); });
-    events_.onClick(ui->bResolveCombat, [this] { bResolveCombatClick(); });
-    events_.onClick(ui->bResetGroundCombat, [this] { bResetGroundCombatClick(); });
+    events_.onClick(ui->bResolveCombat,
+                    [this] { RunThenShow([this] { ground_.resolveCombat(); }, [this] { showTab(); }); });
+    events_.onClick(ui->bResetGroundCombat,
+                    [this] { RunThenShow([this] { ground_.resetCombat(); }, [this] { showTab(); }); });
     WindowKeys::setDefaultButton(this, ui->bResolveCombat);
 
     // The state start-up shows.
-    RunGuarded(this, [this] { bResetGroundCombatClick(); });
+    showTab();
 }
 
 GroundPage::~GroundPage() = default;
 
-Terrain GroundPage::terrain() const
+void GroundPage::showTab()
 {
-    return ui ? ground::kTerrainList.chosen(ui->cbTerrain) : ground::kStartTerrain;
-}
-
-void GroundPage::bResolveCombatClick()
-{
-    // Factors in single precision, then the ratio: a zero divisor or an
-    // overflow stops here, before the ratings are read.
-    const float attackerFactor = ToSingle(ReadRealField(ui->tAttCF->text()));
-    const float defenderFactor = ToSingle(ReadRealField(ui->tDefCF->text()));
-    const float ratio = GroundOddsRatio(attackerFactor, defenderFactor);
-
-    GroundRatings ratings{};
-    ratings.attacker = ReadIntegerField(ui->tAttAR->text());
-    ratings.defender = ReadIntegerField(ui->tDefAR->text());
-    ratings.hedgehog = ReadIntegerField(ui->tDefHog->text());
-    const bool overrun = ui->cbOverrun->isChecked();
-
-    const Surprise surprise = RollSurprise(dice_.roller(), ratings, overrun);
-    ShowResult(ui->tSurpriseDR,
-               QString::number(surprise.roll) + QLatin1Char('/') + QString::number(qint64{surprise.modifiedRoll}));
-    if (surprise.side == SurpriseSide::None) {
-        PaintDesktop(ui->tSurpriseResult, DesktopColours::ScrollBarBackground);
-        ShowResult(ui->tSurpriseResult, QStringLiteral("none"));
-    } else {
-        PaintFixed(ui->tSurpriseResult, surprise.side == SurpriseSide::Attacker ? kResultGreen : kResultRed);
-        ShowResult(ui->tSurpriseResult, TextOf(SurpriseText(surprise.side, surprise.shiftRoll)));
-    }
-
-    const CombatRoll combat = RollCombat(dice_.roller(), ratings);
-    ShowResult(ui->tCombatDR,
-               QString::number(combat.roll) + QLatin1Char('/') + QString::number(qint64{combat.modifiedRoll}));
-
-    // Rounding the odds can fail here, with the rolls above already shown.
-    const CombatOutcome outcome = LookUpGroundCombat(ratio, terrain(), surprise.columnShift, combat.row);
-    ShowResult(ui->tCombatOdds, TextOf(OddsText(outcome.odds)));
-    ShowResult(ui->tColumn, TextOf(ColumnText(outcome.rawColumn, outcome.finalColumn)));
-
-    const CombatResult& result = outcome.result;
-    PaintFixed(ui->tAttackerResult, AttackerHarmed(result) ? kResultRed : kResultGreen);
-    PaintFixed(ui->tDefenderResult, DefenderHarmed(result) ? kResultRed : kResultGreen);
-    ShowResult(ui->tAttackerResult, TextOf(AttackerResultText(result, overrun)));
-    ShowResult(ui->tDefenderResult, TextOf(DefenderResultText(result)));
-}
-
-void GroundPage::bResetGroundCombatClick()
-{
-    events_.setText(ui->tAttCF, QStringLiteral("1"));
-    events_.setText(ui->tDefCF, QStringLiteral("1"));
-    events_.setText(ui->tAttAR, QStringLiteral("3"));
-    events_.setText(ui->tDefAR, QStringLiteral("3"));
-    events_.setText(ui->tDefHog, QStringLiteral("0"));
-    events_.setChecked(ui->cbOverrun, false);
-    ground::kTerrainList.choose(ui->cbTerrain, ground::kStartTerrain);
-    for (QLabel* field : {ui->tSurpriseResult, ui->tAttackerResult, ui->tDefenderResult, ui->tSurpriseDR,
-                          ui->tCombatOdds, ui->tColumn, ui->tCombatDR})
-        field->clear();
-    for (QWidget* field : {ui->tSurpriseResult, ui->tAttackerResult, ui->tDefenderResult})
-        PaintDesktop(field, DesktopColours::PanelBackground);
+    const QScopedValueRollback following(showing_, true);
+    const std::pair<QLineEdit*, const std::string&> edits[] = {
+        {ui->tAttCF, ground_.attackerFactors}, {ui->tAttAR, ground_.attackerRating},
+        {ui->tDefCF, ground_.defenderFactors}, {ui->tDefAR, ground_.defenderRating},
+        {ui->tDefHog, ground_.hedgehog},
+    };
+    for (const auto& [edit, text] : edits)
+        events_.setText(edit, TextOf(text));
+    ui->cbOverrun->setChecked(ground_.overrun);
+    ground::kTerrainList.choose(ui->cbTerrain, ground_.terrain);
+    ShowFields({{ui->tSurpriseDR, ground_.surpriseRoll},
+                {ui->tSurpriseResult, ground_.surprise, true},
+                {ui->tCombatDR, ground_.combatRoll},
+                {ui->tCombatOdds, ground_.odds},
+                {ui->tColumn, ground_.column},
+                {ui->tAttackerResult, ground_.attacker, true},
+                {ui->tDefenderResult, ground_.defender, true}},
+               shownUpTo_);
 }
 
 } // namespace talvex::app

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "controls/OnDemandPage.h"
-#include "core/Terrain.h"
+#include "tabs/GroundTab.h"
+
+#include <cstdint>
 
 #include <memory>
 
@@ -13,30 +15,28 @@ class GroundPage;
 
 namespace talvex::app {
 
-class DiceService;
 class ControlEvents;
 
-// The Ground tab: ground combat with surprise.
+// The Ground tab (tabs::GroundTab) on the screen: every keystroke, spinner
+// step, tick and pick goes into the tab; after each button, the page shows
+// what the tab shows.
 class GroundPage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    GroundPage(DiceService& dice, ControlEvents& events, QWidget* parent);
+    GroundPage(tabs::GroundTab& ground, ControlEvents& events, QWidget* parent);
     ~GroundPage() override;
-
-    // The terrain the list shows, read without running anything; before the
-    // page is first shown, the one start-up picks.
-    Terrain terrain() const;
 
 private:
     void build() override;
-    // The "Reset" button; also the start-up state.
-    void bResetGroundCombatClick();
-    void bResolveCombatClick();
+    // What the tab shows, onto the controls.
+    void showTab();
 
     std::unique_ptr<Ui::GroundPage> ui;
-    DiceService& dice_;
+    tabs::GroundTab& ground_;
     ControlEvents& events_;
+    bool showing_ = false;        // the controls follow the tab: nothing goes back
+    std::uint64_t shownUpTo_ = 0; // the last result shown (tabs/Stamp.h)
 };
 
 } // namespace talvex::app

@@ -7,24 +7,16 @@
 
 #include "controls/ListTable.h"
 #include "core/MiscRolls.h"
+#include "tabs/MiscChoices.h"
 
 #include <array>
 
 namespace talvex::app::misc {
 
-inline constexpr std::array<ListItem<AirDropType>, 8> kAirDropItems{{
-    {AirDropType::ParadropFriendlyClear, "Paradrop, Friendly Clear"},
-    {AirDropType::ParadropFriendlyClosed, "Paradrop, Friendly Closed"},
-    {AirDropType::ParadropEnemyClear, "Paradrop, Enemy Clear"},
-    {AirDropType::ParadropEnemyClosed, "Paradrop, Enemy Closed"},
-    {AirDropType::GliderFriendlyClear, "Glider, Friendly Clear"},
-    {AirDropType::GliderFriendlyClosed, "Glider, Friendly Closed"},
-    {AirDropType::GliderEnemyClear, "Glider, Enemy Clear"},
-    {AirDropType::GliderEnemyClosed, "Glider, Enemy Closed"},
-}};
+using tabs::kAirDropItems;
+
 inline constexpr ListTable<AirDropType> kAirDropList{"cbAirDropType", kAirDropItems};
 
-// The type start-up picks.
-inline constexpr AirDropType kStartAirDropType = AirDropType::ParadropFriendlyClear;
+using tabs::kStartAirDropType;
 
 } // namespace talvex::app::misc

@@ -9,8 +9,8 @@
 #include "controls/AccessibleNames.h"
 #include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
-#include "controls/DiceService.h"
 #include "controls/Fonts.h"
+#include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
 #include "core/MiscRolls.h"
@@ -24,14 +24,14 @@
 
 namespace talvex::app {
 
-MiscPage::MiscPage(DiceService& dice, ControlEvents& events, QWidget* parent)
-    : OnDemandPage(QStringLiteral("TabSheet3"), parent), dice_(dice), events_(events)
+MiscPage::MiscPage(tabs::MiscTab& misc, ControlEvents& events, QWidget* parent)
+    : OnDemandPage(QStringLiteral("TabSheet3"), parent), misc_(misc), events_(events)
 {}
 
 void MiscPage::build()
 {
     ui = SetUpForm<Ui::MiscPage>(this);
-    log_.emplace(ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, QStringLiteral("Misc. log"), events_);
+    log_.emplace(misc_.log, ui->tMiscResult, ui->cbShowDice, ui->bSupplyClear, QStringLiteral("Misc. log"), events_);
 
     // Each section: a title above a panel.
     QLabel* const sectionTitles[] = {ui->Panel8, ui->Panel9, ui->Panel14, ui->Panel16};
@@ -50,78 +50,46 @@ void MiscPage::build()
     // The list starts without a selection; start-up picks the first type.
     ui->cbAirDropType->setCurrentIndex(-1);
 
-    const std::pair<QAbstractButton*, SupplyAction> supplyButtons[] = {
-        {ui->bBlowDump, SupplyAction::BlowDump},
-        {ui->bCaptureDump, SupplyAction::CaptureDump},
-        {ui->bCaptureTrucks, SupplyAction::CaptureTrucks},
-        {ui->bCaptureOther, SupplyAction::CaptureOther},
+    using tabs::MiscButton;
+    const std::pair<QAbstractButton*, MiscButton> buttons[] = {
+        {ui->bBlowDump, MiscButton::BlowDump},
+        {ui->bCaptureDump, MiscButton::CaptureDump},
+        {ui->bCaptureTrucks, MiscButton::CaptureTrucks},
+        {ui->bCaptureOther, MiscButton::CaptureOther},
+        {ui->Button1, MiscButton::Attrition0},
+        {ui->Button2, MiscButton::Attrition1},
+        {ui->Button3, MiscButton::Attrition2},
+        {ui->Button4, MiscButton::Attrition3},
+        {ui->Button5, MiscButton::Attrition4},
+        {ui->bAirUnitReduction, MiscButton::AirUnitByBarrage},
+        {ui->bActAirUnit, MiscButton::ActivePlane},
+        {ui->bInactAirUnit, MiscButton::InactivePlane},
+        {ui->bAirDrop, MiscButton::AirDrop},
     };
-    for (const auto& [button, action] : supplyButtons)
-        events_.onClick(button, [this, action = action] { MiscResult(RollSupply(action, dice_.roller())); });
-
-    // One button per action rating, 0 to 4.
-    const std::array<QAbstractButton*, 5> attritionButtons = {ui->Button1, ui->Button2, ui->Button3, ui->Button4,
-                                                              ui->Button5};
-    for (int rating = 0; rating < static_cast<int>(attritionButtons.size()); ++rating)
-        events_.onClick(attritionButtons[rating], [this, rating] { CheckAttrition(rating, ui->cb5OOS->isChecked()); });
-
-    events_.onClick(ui->bAirUnitReduction, [this] { bAirUnitReductionClick(); });
-    events_.onClick(ui->bActAirUnit, [this] { bActAirUnitClick(); });
-    events_.onClick(ui->bInactAirUnit, [this] { bInactAirUnitClick(); });
-    events_.onClick(ui->bAirDrop, [this] { bAirDropClick(); });
+    for (const auto& [button, pressed] : buttons)
+        events_.onClick(button, [this, pressed = pressed] {
+            RunThenShow([&] { misc_.press(pressed); }, [this] { log_->show(); });
+        });
     // No default button on this tab: Enter does nothing unless a button has
     // the focus.
 
+    const std::pair<QCheckBox*, bool tabs::MiscTab::*> boxes[] = {
+        {ui->cb5OOS, &tabs::MiscTab::fivePlusSteps},
+        {ui->cbSelfInflicted, &tabs::MiscTab::advanceSelf},
+        {ui->cbAirDropAllied, &tabs::MiscTab::allied},
+        {ui->cbAirDropSoviet, &tabs::MiscTab::soviet},
+    };
+    for (const auto& [box, ticked] : boxes) {
+        box->setChecked(misc_.*ticked);
+        events_.onClick(box, [this, box = box, ticked = ticked] { misc_.*ticked = box->isChecked(); });
+    }
+    events_.onPick(ui->cbAirDropType, [this] { misc_.airDropType = misc::kAirDropList.chosen(ui->cbAirDropType); });
+
     // The state start-up shows.
-    selectFirstAirDropType();
+    misc::kAirDropList.choose(ui->cbAirDropType, misc_.airDropType);
+    log_->show();
 }
 
 MiscPage::~MiscPage() = default;
-
-AirDropType MiscPage::airDropType() const
-{
-    return ui ? misc::kAirDropList.chosen(ui->cbAirDropType) : misc::kStartAirDropType;
-}
-
-void MiscPage::MiscResult(const LoggedRoll& result)
-{
-    log_->append(TextOf(result.text), result.roll);
-}
-
-void MiscPage::selectFirstAirDropType()
-{
-    misc::kAirDropList.choose(ui->cbAirDropType, misc::kStartAirDropType);
-}
-
-void MiscPage::CheckAttrition(int rating, bool fivePlus)
-{
-    MiscResult(RollAttrition(rating, fivePlus, dice_.roller()));
-}
-
-// ---- Air unit reduction ----
-
-void MiscPage::bAirUnitReductionClick()
-{
-    // A single die; "Advance / Self" does not count here.
-    MiscResult(RollAirUnitReduction(AirUnitReduction::ByBarrage, false, dice_.roller()));
-}
-
-void MiscPage::bActAirUnitClick()
-{
-    MiscResult(RollAirUnitReduction(AirUnitReduction::ActivePlane, ui->cbSelfInflicted->isChecked(), dice_.roller()));
-}
-
-void MiscPage::bInactAirUnitClick()
-{
-    MiscResult(RollAirUnitReduction(AirUnitReduction::InactivePlane, ui->cbSelfInflicted->isChecked(), dice_.roller()));
-}
-
-// ---- Air drop ----
-
-void MiscPage::bAirDropClick()
-{
-    MiscResult(
-        RollAirDrop(airDropType(), ui->cbAirDropAllied->isChecked(), ui->cbAirDropSoviet->isChecked(), dice_.roller()));
-}
 
 } // namespace talvex::app

@@ -8,9 +8,7 @@
 #include "controls/DiceService.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
-#include "core/DiceStats.h"
 
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextCursor>
@@ -40,8 +38,8 @@ void ReplaceText(QTextDocument* document, const QString& text)
 
 } // namespace
 
-StatsPage::StatsPage(const DiceService& dice, QWidget* parent)
-    : QWidget(parent), ui(SetUpForm<Ui::StatsPage>(this)), dice_(dice)
+StatsPage::StatsPage(const tabs::StatsTab& stats, const DiceService& dice, QWidget* parent)
+    : QWidget(parent), ui(SetUpForm<Ui::StatsPage>(this)), stats_(stats)
 {
     // The counts cannot be focused or edited, but must stay easy to read.
     PaintDesktop(ui->memoDiceStats, DesktopColours::ReadOnlyMemo);
@@ -86,7 +84,7 @@ void StatsPage::showEvent(QShowEvent* event)
 
 void StatsPage::UpdateDiceStats()
 {
-    const auto lines = DiceStatsLines(dice_.faceCounts(), QLocale().decimalPoint().toStdString());
+    const auto lines = stats_.lines();
     QStringList text;
     for (const auto& line : lines)
         text << TextOf(line);

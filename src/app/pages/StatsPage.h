@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "tabs/StatsTab.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -22,7 +24,7 @@ class StatsPage : public QWidget {
     Q_OBJECT
 
 public:
-    StatsPage(const DiceService& dice, QWidget* parent);
+    StatsPage(const tabs::StatsTab& stats, const DiceService& dice, QWidget* parent);
     ~StatsPage() override;
 
     // Rebuilds the text if a roll came since it was last built.
@@ -36,7 +38,7 @@ private:
     void UpdateDiceStats();
 
     std::unique_ptr<Ui::StatsPage> ui;
-    const DiceService& dice_;
+    const tabs::StatsTab& stats_;
     bool stale_ = false;
     bool refreshQueued_ = false;
 };

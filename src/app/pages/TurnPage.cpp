@@ -6,21 +6,26 @@
 
 #include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
-#include "controls/DiceService.h"
+#include "controls/RunThenShow.h"
 #include "controls/WindowKeys.h"
-#include "core/TurnRolls.h"
+
+#include <utility>
 
 namespace talvex::app {
 
-TurnPage::TurnPage(DiceService& dice, ControlEvents& events, QWidget* parent)
+TurnPage::TurnPage(tabs::TurnTab& turn, ControlEvents& events, QWidget* parent)
     : QWidget(parent),
       ui(SetUpForm<Ui::TurnPage>(this)),
-      dice_(dice),
-      log_(ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, QStringLiteral("Turn log"), events)
+      turn_(turn),
+      log_(turn.log, ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, QStringLiteral("Turn log"), events)
 {
-    events.onClick(ui->bInitiative, [this] { bInitiativeClick(); });
-    events.onClick(ui->bRoll11to66, [this] { bRoll11to66Click(); });
-    events.onClick(ui->bReinforcements, [this] { bReinforcementsClick(); });
+    const std::pair<QAbstractButton*, void (tabs::TurnTab::*)()> rolls[] = {
+        {ui->bInitiative, &tabs::TurnTab::rollInitiative},
+        {ui->bRoll11to66, &tabs::TurnTab::rollWeatherFlight},
+        {ui->bReinforcements, &tabs::TurnTab::rollReinforcements},
+    };
+    for (const auto& [button, roll] : rolls)
+        events.onClick(button, [this, roll = roll] { RunThenShow([&] { (turn_.*roll)(); }, [this] { log_.show(); }); });
     // All three are default buttons; Enter on this tab rolls initiative.
     ui->bRoll11to66->setDefault(true);
     ui->bReinforcements->setDefault(true);
@@ -28,27 +33,5 @@ TurnPage::TurnPage(DiceService& dice, ControlEvents& events, QWidget* parent)
 }
 
 TurnPage::~TurnPage() = default;
-
-void TurnPage::bInitiativeClick()
-{
-    const Initiative result = RollInitiative(dice_.roller());
-    if (log_.showsDice()) {
-        log_.append(QStringLiteral("Allies"), result.allies);
-        log_.append(QStringLiteral("Axis"), result.axis);
-    }
-    log_.append(result.alliesWin() ? QStringLiteral("Allies win Initiative!") : QStringLiteral("Axis win Initiative!"));
-}
-
-void TurnPage::bRoll11to66Click()
-{
-    const int value = RollWeatherFlight(dice_.roller());
-    log_.append(QStringLiteral("Weather/Flight Roll: ") + QString::number(value), value);
-}
-
-void TurnPage::bReinforcementsClick()
-{
-    const int value = dice_.roll(2);
-    log_.append(QStringLiteral("Reinforcement Roll: ") + QString::number(value), value);
-}
 
 } // namespace talvex::app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls/ResultLog.h"
+#include "tabs/TurnTab.h"
 
 #include <QWidget>
 
@@ -14,25 +15,20 @@ class TurnPage;
 
 namespace talvex::app {
 
-class DiceService;
 class ControlEvents;
 
-// The Turn tab: initiative, weather/flight and reinforcement rolls, each
-// written to the Turn log.
+// The Turn tab (tabs::TurnTab) on the screen: its three roll buttons and
+// its log.
 class TurnPage : public QWidget {
     Q_OBJECT
 
 public:
-    TurnPage(DiceService& dice, ControlEvents& events, QWidget* parent);
+    TurnPage(tabs::TurnTab& turn, ControlEvents& events, QWidget* parent);
     ~TurnPage() override;
 
 private:
-    void bInitiativeClick();
-    void bRoll11to66Click();
-    void bReinforcementsClick();
-
     std::unique_ptr<Ui::TurnPage> ui;
-    DiceService& dice_;
+    tabs::TurnTab& turn_;
     ResultLog log_;
 };
 

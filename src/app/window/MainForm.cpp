@@ -22,6 +22,7 @@
 #include "pages/MiscPage.h"
 #include "pages/StatsPage.h"
 #include "pages/TurnPage.h"
+#include "tabs/Session.h"
 #include "window/KeysAndAboutWindow.h"
 #include "window/ProgramInfo.h"
 
@@ -32,6 +33,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QKeySequence>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabBar>
@@ -59,9 +61,15 @@ QIcon WindowIcon()
 
 } // namespace
 
-TfMain::TfMain(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::MainForm>()), dice_(std::make_unique<DiceService>())
+TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainForm>())
 {
+    // The tabs' behaviour; decimals read with the regional settings' separator
+    // as they stand when read. An error an action carries on after is shown
+    // at once, over what the page shows by then.
+    session_ = std::make_unique<talvex::tabs::Session>(
+        0, talvex::tabs::NumberFormat([] { return QLocale().decimalPoint().toStdString(); }),
+        [this](const std::exception_ptr& error) { ShowErrorBox(this, ErrorMessage(error)); });
+    dice_ = std::make_unique<DiceService>(session_->dice);
     InstallAccessibleInterfaces();
     // The controls are laid out in the window's face from the start; the
     // desktop's font is back once the window is built.
@@ -87,12 +95,12 @@ TfMain::TfMain(QWidget* parent)
     guard_ = std::make_unique<ActionGuard>(this);
     events_ = std::make_unique<ControlEvents>(*guard_);
     new WindowKeys(this, tabs);
-    tabs->addTab(new TurnPage(*dice_, *events_, tabs), QStringLiteral("Turn"));
-    tabs->addTab(new GroundPage(*dice_, *events_, tabs), QStringLiteral("Ground"));
+    tabs->addTab(new TurnPage(session_->turn, *events_, tabs), QStringLiteral("Turn"));
+    tabs->addTab(new GroundPage(session_->ground, *events_, tabs), QStringLiteral("Ground"));
     tabs->addTab(new BarragePage(*dice_, *events_, tabs), QStringLiteral("Barrage"));
     tabs->addTab(new AirPage(*dice_, *events_, tabs), QStringLiteral("Air"));
-    tabs->addTab(new MiscPage(*dice_, *events_, tabs), QStringLiteral("Misc."));
-    auto* const stats = new StatsPage(*dice_, tabs);
+    tabs->addTab(new MiscPage(session_->misc, *events_, tabs), QStringLiteral("Misc."));
+    auto* const stats = new StatsPage(session_->stats, *dice_, tabs);
     tabs->addTab(stats, QStringLiteral("Stats"));
     // The counts' text is rebuilt once per action, however many dice it rolls.
     guard_->setAfterEachAction([stats] { stats->refreshIfStale(); });

@@ -31,6 +31,10 @@ class MainForm;
 
 class QAction;
 
+namespace talvex::tabs {
+class Session;
+}
+
 namespace talvex::app {
 class ActionGuard;
 class ChancesLauncher;
@@ -50,6 +54,10 @@ public:
     // The generator's state; start-up seeds it from the clock, tests set it
     // to make the dice known.
     void SeedDice(std::uint32_t state);
+
+    // What the tabs hold and show, behind their pages.
+    talvex::tabs::Session& session() { return *session_; }
+    const talvex::tabs::Session& session() const { return *session_; }
 
     // The window's dice: the generator and every face counted since start-up.
     talvex::app::DiceService& dice() { return *dice_; }
@@ -71,6 +79,7 @@ private:
     void ShowKeysAndAbout();
 
     std::unique_ptr<Ui::MainForm> ui;
+    std::unique_ptr<talvex::tabs::Session> session_;
     std::unique_ptr<talvex::app::DiceService> dice_;
     std::unique_ptr<talvex::app::ActionGuard> guard_;
     std::unique_ptr<talvex::app::ControlEvents> events_;

@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-// The terrains as every terrain drop-down lists them (Ground's, and
-// Barrage's for units and for supply), in the layouts' order.
+// The terrains as every terrain list shows them (Ground's, and Barrage's for
+// units and for supply).
 
-#include "controls/ListTable.h"
 #include "core/Terrain.h"
+#include "tabs/Choices.h"
 
 #include <array>
 
-namespace talvex::app {
+namespace talvex::tabs {
 
 inline constexpr std::array<ListItem<Terrain>, 4> kTerrainItems{{
     {Terrain::Open, "Open"},
@@ -19,4 +19,4 @@ inline constexpr std::array<ListItem<Terrain>, 4> kTerrainItems{{
     {Terrain::ExtrClose, "Extr. Close"},
 }};
 
-} // namespace talvex::app
+} // namespace talvex::tabs

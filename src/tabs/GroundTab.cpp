@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "tabs/GroundTab.h"
+
+#include "core/FloatOps.h"
+#include "core/GroundCombat.h"
+#include "tabs/NumberFormat.h"
+#include "tabs/SessionDice.h"
+#include "tabs/TerrainChoices.h"
+#include "tabs/Words.h"
+
+namespace talvex::tabs {
+namespace {
+
+std::string rollText(int roll, std::int64_t modified)
+{
+    return std::to_string(roll) + "/" + std::to_string(modified);
+}
+
+FieldTone harmTone(bool harmed)
+{
+    return harmed ? FieldTone::Bad : FieldTone::Good;
+}
+
+} // namespace
+
+GroundTab::GroundTab(SessionDice& dice, const NumberFormat& numbers) : dice_(dice), numbers_(numbers) {}
+
+GroundChanceInputs GroundTab::chanceInputs() const
+{
+    // Factors in single precision, then the ratio: a zero divisor or an
+    // overflow stops here, before the ratings are read.
+    GroundChanceInputs in;
+    const float attackerFactor = ToSingle(numbers_.readReal(attackerFactors));
+    const float defenderFactor = ToSingle(numbers_.readReal(defenderFactors));
+    in.ratio = GroundOddsRatio(attackerFactor, defenderFactor);
+    in.ratings.attacker = numbers_.readInteger(attackerRating);
+    in.ratings.defender = numbers_.readInteger(defenderRating);
+    in.ratings.hedgehog = numbers_.readInteger(hedgehog);
+    in.terrain = terrain;
+    in.overrun = overrun;
+    return in;
+}
+
+void GroundTab::resolveCombat()
+{
+    const GroundChanceInputs in = chanceInputs();
+
+    const Surprise rolled = RollSurprise(dice_.roller(), in.ratings, in.overrun);
+    surpriseRoll.show(rollText(rolled.roll, rolled.modifiedRoll));
+    if (rolled.side == SurpriseSide::None)
+        surprise.show("none", FieldTone::Neutral);
+    else
+        surprise.show(SurpriseText(rolled.side, rolled.shiftRoll),
+                      rolled.side == SurpriseSide::Attacker ? FieldTone::Good : FieldTone::Bad);
+
+    const CombatRoll combat = RollCombat(dice_.roller(), in.ratings);
+    combatRoll.show(rollText(combat.roll, combat.modifiedRoll));
+
+    // Rounding the odds can fail here, with the rolls above already shown.
+    const CombatOutcome outcome = LookUpGroundCombat(in.ratio, terrain, rolled.columnShift, combat.row);
+    odds.show(OddsText(outcome.odds));
+    column.show(ColumnText(outcome.rawColumn, outcome.finalColumn));
+
+    const CombatResult& result = outcome.result;
+    attacker.show(AttackerResultText(result, in.overrun), harmTone(AttackerHarmed(result)));
+    defender.show(DefenderResultText(result), harmTone(DefenderHarmed(result)));
+}
+
+void GroundTab::resetCombat()
+{
+    attackerFactors = "1";
+    defenderFactors = "1";
+    attackerRating = "3";
+    defenderRating = "3";
+    hedgehog = "0";
+    overrun = false;
+    terrain = Terrain::Open;
+    for (ResultField* field : {&surprise, &attacker, &defender, &surpriseRoll, &odds, &column, &combatRoll})
+        field->clear();
+}
+
+std::string GroundTab::inputsText() const
+{
+    return "attacker " + attackerFactors + " CF, AR " + attackerRating + "; defender " + defenderFactors + " CF, AR "
+           + defenderRating + ", hedgehog " + hedgehog + "; " + CaptionOf(kTerrainItems, terrain) + "; "
+           + OnOff(overrun, "overrun");
+}
+
+} // namespace talvex::tabs

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#pragma once
+
+#include "core/MiscChances.h"
+#include "core/MiscRolls.h"
+#include "tabs/MiscChoices.h"
+#include "tabs/ResultLog.h"
+
+#include <array>
+#include <string>
+
+namespace talvex::tabs {
+
+class SessionDice;
+
+// The Misc. tab's buttons, in the layout's order: each rolls once and
+// appends one line to the Misc. log.
+enum class MiscButton {
+    CaptureDump,
+    CaptureTrucks,
+    CaptureOther,
+    BlowDump,
+    Attrition0,
+    Attrition1,
+    Attrition2,
+    Attrition3,
+    Attrition4, // "AR 4+"
+    AirUnitByBarrage,
+    ActivePlane,
+    InactivePlane,
+    AirDrop,
+};
+
+// Every button with its caption, as the Chances window names their sections
+// too: one place for the names.
+struct MiscButtonName {
+    MiscButton button;
+    const char* caption;
+};
+inline constexpr std::array<MiscButtonName, 13> kMiscButtons{{
+    {MiscButton::CaptureDump, "Capture Dump"},
+    {MiscButton::CaptureTrucks, "Capture Trucks"},
+    {MiscButton::CaptureOther, "Capture Other"},
+    {MiscButton::BlowDump, "Blow Dump"},
+    {MiscButton::Attrition0, "AR 0"},
+    {MiscButton::Attrition1, "AR 1"},
+    {MiscButton::Attrition2, "AR 2"},
+    {MiscButton::Attrition3, "AR 3"},
+    {MiscButton::Attrition4, "AR 4+"},
+    {MiscButton::AirUnitByBarrage, "By Barrage"},
+    {MiscButton::ActivePlane, "Active Plane"},
+    {MiscButton::InactivePlane, "Inactive Plane"},
+    {MiscButton::AirDrop, "Resolve Air Drop"},
+}};
+
+// The Misc. tab: supply capture and dump destruction, attrition, air unit
+// reduction and air drop.
+class MiscTab {
+public:
+    explicit MiscTab(SessionDice& dice) : dice_(dice) {}
+
+    // What the player edits.
+    bool fivePlusSteps = false; // "5+ Steps", for attrition
+    bool advanceSelf = false;   // "Advance / Self", for the planes reduced by a ground unit
+    AirDropType airDropType = kStartAirDropType;
+    bool allied = false; // "Allied ETO 1944 or Earlier"
+    bool soviet = false;
+
+    ResultLog log;
+
+    // The button's roll, logged with the roll it shows.
+    void press(MiscButton button);
+
+    // The inputs the buttons read, and in words.
+    MiscChanceInputs chanceInputs() const;
+    std::string inputsText() const;
+
+private:
+    SessionDice& dice_;
+};
+
+} // namespace talvex::tabs

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#include "tabs/Session.h"
+
+#include <utility>
+
+namespace talvex::tabs {
+
+Session::Session(std::uint32_t seed, NumberFormat numbers_, CarryOnError carryOn)
+    : carryOn_(std::move(carryOn)),
+      numbers(std::move(numbers_)),
+      dice(seed),
+      turn(dice),
+      ground(dice, numbers),
+      barrage(dice, numbers, carryOn_),
+      air(dice, numbers, carryOn_),
+      misc(dice),
+      stats(dice, numbers)
+{}
+
+} // namespace talvex::tabs
