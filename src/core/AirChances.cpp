@@ -22,7 +22,7 @@ ChanceReport AtAChances(std::int64_t attackerRating, std::int64_t defenderRating
     });
     // All six results, those that cannot come up included, in the order the
     // rules list them.
-    ChanceSection section = MakeSection("Air to air");
+    ChanceRows section;
     for (const AtAAbort abort : {AtAAbort::Attacker, AtAAbort::Both, AtAAbort::Defender}) {
         for (const bool hit : {false, true}) {
             const auto found = chances.find({abort, hit});
@@ -31,7 +31,7 @@ ChanceReport AtAChances(std::int64_t attackerRating, std::int64_t defenderRating
         }
     }
     ChanceReport report;
-    report.sections.push_back(std::move(section));
+    report.add("Air to air", std::move(section));
     return report;
 }
 
@@ -68,24 +68,24 @@ ChanceReport FlakChances(std::int64_t flakPoints, int planes)
     }
 
     ChanceReport report;
-    ChanceSection abortSection = MakeSection("Aborts");
+    ChanceRows abortSection;
     for (int n = 0; n <= 3; ++n)
         abortSection.rows.push_back(
             MakeRow(std::to_string(n) + (n == 1 ? " abort" : " aborts"), aborts[static_cast<std::size_t>(n)]));
-    report.sections.push_back(std::move(abortSection));
+    report.add("Aborts", std::move(abortSection));
 
-    ChanceSection hitSection = MakeSection("Hit");
+    ChanceRows hitSection;
     hitSection.rows.push_back(MakeRow("A plane is hit", planeHit));
     hitSection.rows.push_back(MakeRow("No plane is hit", Fraction(1) - planeHit));
-    report.sections.push_back(std::move(hitSection));
+    report.add("Hit", std::move(hitSection));
 
     for (int plane = 1; plane <= planes; ++plane) {
-        ChanceSection planeSection = MakeSection("Plane " + std::to_string(plane));
+        ChanceRows planeSection;
         for (const PlaneFate fate : {PlaneFate::OK, PlaneFate::Abort, PlaneFate::HitAndAbort})
             planeSection.rows.push_back(
                 MakeRow(PlaneFateText(fate), // the section names the plane
                         fates[static_cast<std::size_t>(plane - 1)][static_cast<std::size_t>(fate)]));
-        report.sections.push_back(std::move(planeSection));
+        report.add("Plane " + std::to_string(plane), std::move(planeSection));
     }
     return report;
 }

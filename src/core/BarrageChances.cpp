@@ -32,7 +32,7 @@ BarrageOutcome resolve(const BarrageChanceInputs& in, const RollDiceFn& roll)
 
 ChanceReport BarrageChances(const BarrageChanceInputs& in)
 {
-    ChanceSection section = MakeSection("Barrage");
+    ChanceRows section;
     std::map<std::pair<std::string, bool>, std::size_t> rowOf;
     std::string columns;
     ForEachWayTheDiceFall(
@@ -46,7 +46,7 @@ ChanceReport BarrageChances(const BarrageChanceInputs& in)
         });
     section.facts.push_back({"Column", columns, {}});
     ChanceReport report;
-    report.sections.push_back(std::move(section));
+    report.add("Barrage", std::move(section));
     return report;
 }
 

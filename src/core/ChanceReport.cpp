@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/ChanceReport.h"
 
+#include <utility>
+
 namespace talvex {
 
 std::string Trimmed(std::string text)
@@ -22,16 +24,29 @@ std::string ChanceRow::text() const
     return joined;
 }
 
-ChanceSection MakeSection(std::string title)
+void ChanceReport::add(std::string title, ChanceRows rows)
 {
-    ChanceSection section;
-    section.title = std::move(title);
-    return section;
+    sections.push_back({std::move(title), std::move(rows)});
+}
+
+void ChanceReport::add(std::string title, ChanceTable table)
+{
+    sections.push_back({std::move(title), std::move(table)});
+}
+
+void ChanceReport::add(std::string title, ChanceStop stop)
+{
+    sections.push_back({std::move(title), std::move(stop)});
 }
 
 ChanceRow MakeRow(std::string text, const Fraction& chance, Tone tone)
 {
     return {{{std::move(text), tone}}, chance};
+}
+
+std::string Percent(const Fraction& chance)
+{
+    return chance.percentText() + "%";
 }
 
 } // namespace talvex

@@ -54,7 +54,7 @@ DiceFairness JudgeDiceFairness(const FaceCounts& counts)
 ChanceReport StatsChances(const FaceCounts& counts)
 {
     const DiceFairness fairness = JudgeDiceFairness(counts);
-    ChanceSection section = MakeSection("Fairness of the dice");
+    ChanceRows section;
     section.exclusive = false;
     section.facts.push_back({"Dice rolled", std::to_string(fairness.total), {}});
     if (fairness.total == 0) {
@@ -77,7 +77,7 @@ ChanceReport StatsChances(const FaceCounts& counts)
         section.facts.push_back({"Verdict", verdict, {}});
     }
     ChanceReport report;
-    report.sections.push_back(std::move(section));
+    report.add("Fairness of the dice", std::move(section));
     return report;
 }
 

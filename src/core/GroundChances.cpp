@@ -103,66 +103,66 @@ ChanceReport GroundChances(const GroundChanceInputs& in)
             attackerSteps.add(chance, outcome.result.AttackerLoss);
         });
 
-    ChanceSection surprise = MakeSection("Surprise");
+    ChanceRows surprise;
     surprise.rows.push_back(MakeRow("Attacker surprise", sides[SurpriseSide::Attacker].value(), Tone::Good));
     surprise.rows.push_back(MakeRow("No surprise", sides[SurpriseSide::None].value()));
     surprise.rows.push_back(MakeRow("Defender surprise", sides[SurpriseSide::Defender].value(), Tone::Bad));
 
-    ChanceSection shiftSection = MakeSection("Column shift");
+    ChanceRows shiftRows;
     for (auto it = shifts.rbegin(); it != shifts.rend(); ++it) {
         const auto [side, shiftRoll] = shiftOf[it->first];
-        shiftSection.rows.push_back(MakeRow(SurpriseText(side, shiftRoll), it->second.value(), sideTone(side)));
+        shiftRows.rows.push_back(MakeRow(SurpriseText(side, shiftRoll), it->second.value(), sideTone(side)));
     }
 
     ChanceReport report;
-    ChanceSection resultSection = MakeSection("Result (attacker / defender)");
+    const std::string resultTitle = "Result (attacker / defender)";
 
     // The look-up stopped whatever the dice (odds beyond every column): the
     // surprise is shown before the stop, and nothing after it is known.
     if (!odds) {
-        resultSection.error = errors.begin()->first;
-        report.sections.push_back(std::move(resultSection));
-        report.sections.push_back(std::move(surprise));
-        report.sections.push_back(std::move(shiftSection));
+        report.add(resultTitle, ChanceStop{errors.begin()->first});
+        report.add("Surprise", std::move(surprise));
+        report.add("Column shift", std::move(shiftRows));
         return report;
     }
 
     // What a player asks first, what happens to each side, leads; how it
     // comes about follows.
-    ChanceSection losses = MakeSection("Losses");
+    ChanceRows losses;
     losses.exclusive = false;
     losses.rows.push_back(MakeRow("Defender loses at least one step", defenderLoses.value()));
     losses.rows.push_back(MakeRow("Attacker loses at least one step", attackerLoses.value()));
-    report.sections.push_back(std::move(losses));
+    report.add("Losses", std::move(losses));
 
-    ChanceSection expected = MakeSection("Expected steps lost");
+    ChanceRows expected;
     expected.exclusive = false; // figures, not outcomes
     expected.facts.push_back(expectation("Defender", defenderSteps.value()));
     expected.facts.push_back(expectation("Attacker", attackerSteps.value()));
-    report.sections.push_back(std::move(expected));
+    report.add("Expected steps lost", std::move(expected));
 
+    ChanceRows resultRows;
     for (const auto& [key, entry] : results) {
         const auto& [result, chance] = entry;
-        resultSection.rows.push_back(
+        resultRows.rows.push_back(
             {{{AttackerResultText(result, in.overrun), AttackerHarmed(result) ? Tone::Bad : Tone::Good},
               {DefenderResultText(result), DefenderHarmed(result) ? Tone::Bad : Tone::Good}},
              chance.value()});
     }
     for (const auto& [message, chance] : errors)
-        resultSection.rows.push_back(MakeRow(message, chance.value(), Tone::Bad));
-    sortByChance(resultSection.rows);
-    report.sections.push_back(std::move(resultSection));
+        resultRows.rows.push_back(MakeRow(message, chance.value(), Tone::Bad));
+    sortByChance(resultRows.rows);
+    report.add(resultTitle, std::move(resultRows));
 
-    ChanceSection details = MakeSection("Odds and columns");
+    ChanceRows details;
     details.facts.push_back({"Odds", OddsText(*odds), {}});
     for (auto it = columns.rbegin(); it != columns.rend(); ++it)
         details.rows.push_back(MakeRow("Column " + ColumnText(it->first.first, it->first.second), it->second.value()));
     for (const auto& [message, chance] : errors)
         details.rows.push_back(MakeRow(message, chance.value(), Tone::Bad));
-    report.sections.push_back(std::move(details));
+    report.add("Odds and columns", std::move(details));
 
-    report.sections.push_back(std::move(surprise));
-    report.sections.push_back(std::move(shiftSection));
+    report.add("Surprise", std::move(surprise));
+    report.add("Column shift", std::move(shiftRows));
     return report;
 }
 

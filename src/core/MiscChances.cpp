@@ -29,11 +29,11 @@ std::vector<ChanceRow> sentenceRows(Resolve&& resolve)
     return rows;
 }
 
-ChanceSection section(std::string title, std::vector<ChanceRow> rows)
+ChanceRows rowsOf(std::vector<ChanceRow> rows)
 {
-    ChanceSection s = MakeSection(std::move(title));
-    s.rows = std::move(rows);
-    return s;
+    ChanceRows section;
+    section.rows = std::move(rows);
+    return section;
 }
 
 } // namespace
@@ -41,27 +41,22 @@ ChanceSection section(std::string title, std::vector<ChanceRow> rows)
 ChanceReport MiscChances(const MiscChanceInputs& in)
 {
     ChanceReport report;
-    const std::pair<SupplyAction, const char*> supply[] = {
-        {SupplyAction::BlowDump, "Blow Dump"},
-        {SupplyAction::CaptureDump, "Capture Dump"},
-        {SupplyAction::CaptureTrucks, "Capture Trucks"},
-        {SupplyAction::CaptureOther, "Capture Other"},
-    };
-    for (const auto& [action, title] : supply)
-        report.sections.push_back(section(
-            title, sentenceRows([action = action](const RollDiceFn& roll) { return RollSupply(action, roll); })));
+    for (const SupplyAction action :
+         {SupplyAction::BlowDump, SupplyAction::CaptureDump, SupplyAction::CaptureTrucks, SupplyAction::CaptureOther})
+        report.add(SupplyActionName(action),
+                   rowsOf(sentenceRows([action](const RollDiceFn& roll) { return RollSupply(action, roll); })));
 
     // Attrition: one row per result, one column per action rating.
-    ChanceSection attrition = MakeSection(in.fivePlusSteps ? "Attrition (5+ steps)" : "Attrition");
+    ChanceTable attrition;
     std::map<std::string, std::size_t> rowOf;
     for (int rating = 0; rating < kAttritionRatings; ++rating) {
         attrition.columns.push_back(rating == kAttritionRatings - 1 ? "AR " + std::to_string(rating) + "+"
                                                                     : "AR " + std::to_string(rating));
         for (const ChanceRow& row :
              sentenceRows([&](const RollDiceFn& roll) { return RollAttrition(rating, in.fivePlusSteps, roll); })) {
-            const auto [it, added] = rowOf.try_emplace(row.text(), attrition.rows.size());
+            const auto [it, added] = rowOf.try_emplace(row.text(), attrition.outcomes.size());
             if (added) {
-                attrition.rows.push_back(MakeRow(row.text(), Fraction(0)));
+                attrition.outcomes.push_back(row.text());
                 attrition.cells.emplace_back(static_cast<std::size_t>(kAttritionRatings), Fraction(0));
             }
             attrition.cells[it->second][static_cast<std::size_t>(rating)] = row.chance;
@@ -75,36 +70,32 @@ ChanceReport MiscChances(const MiscChanceInputs& in)
         }
         return kAttritionResults.size();
     };
-    std::vector<std::size_t> order(attrition.rows.size());
+    std::vector<std::size_t> order(attrition.outcomes.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return rank(attrition.rows[a].text()) < rank(attrition.rows[b].text());
+        return rank(attrition.outcomes[a]) < rank(attrition.outcomes[b]);
     });
-    ChanceSection sorted = attrition;
+    ChanceTable sorted = attrition;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        sorted.rows[i] = attrition.rows[order[i]];
+        sorted.outcomes[i] = attrition.outcomes[order[i]];
         sorted.cells[i] = attrition.cells[order[i]];
     }
-    attrition = std::move(sorted);
-    report.sections.push_back(std::move(attrition));
+    report.add(in.fivePlusSteps ? "Attrition (5+ steps)" : "Attrition", std::move(sorted));
 
-    const std::pair<AirUnitReduction, const char*> reductions[] = {
-        {AirUnitReduction::ByBarrage, "Air Unit by Barrage"},
-        {AirUnitReduction::ActivePlane, in.advanceSelf ? "Active Plane (Advance / Self)" : "Active Plane"},
-        {AirUnitReduction::InactivePlane, in.advanceSelf ? "Inactive Plane (Advance / Self)" : "Inactive Plane"},
-    };
-    for (const auto& [kind, title] : reductions) {
+    for (const AirUnitReduction kind :
+         {AirUnitReduction::ByBarrage, AirUnitReduction::ActivePlane, AirUnitReduction::InactivePlane}) {
         // The barrage reduction takes no "Advance / Self", as its button.
         const bool advanceSelf = kind != AirUnitReduction::ByBarrage && in.advanceSelf;
-        report.sections.push_back(section(title, sentenceRows([kind = kind, advanceSelf](const RollDiceFn& roll) {
-                                              return RollAirUnitReduction(kind, advanceSelf, roll);
-                                          })));
+        report.add(AirUnitReductionName(kind) + (advanceSelf ? " (Advance / Self)" : ""),
+                   rowsOf(sentenceRows([kind, advanceSelf](const RollDiceFn& roll) {
+                       return RollAirUnitReduction(kind, advanceSelf, roll);
+                   })));
     }
 
-    report.sections.push_back(section("Air drop", sentenceRows([&](const RollDiceFn& roll) {
-                                          return RollAirDrop(in.airDropType, in.allied, in.soviet, roll);
-                                      })));
+    report.add("Air drop", rowsOf(sentenceRows([&](const RollDiceFn& roll) {
+                   return RollAirDrop(in.airDropType, in.allied, in.soviet, roll);
+               })));
     return report;
 }
 

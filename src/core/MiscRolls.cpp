@@ -100,4 +100,16 @@ LoggedRoll RollAirDrop(AirDropType type, bool allied, bool soviet, const RollDic
     return {joined(drop.kind, modified > drop.mustExceed ? " Success" : " Failed"), modified};
 }
 
+std::string SupplyActionName(SupplyAction action)
+{
+    constexpr std::array<const char*, 4> kNames = {"Blow Dump", "Capture Dump", "Capture Trucks", "Capture Other"};
+    return kNames[ValuePosition("SupplyActionName", "action", action)];
+}
+
+std::string AirUnitReductionName(AirUnitReduction kind)
+{
+    constexpr std::array<const char*, 3> kNames = {"Air Unit by Barrage", "Active Plane", "Inactive Plane"};
+    return kNames[ValuePosition("AirUnitReductionName", "kind", kind)];
+}
+
 } // namespace talvex

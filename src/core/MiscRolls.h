@@ -27,6 +27,10 @@ enum class SupplyAction { BlowDump, CaptureDump, CaptureTrucks, CaptureOther };
 template <>
 inline constexpr int kValueCount<SupplyAction> = 4;
 
+// "Blow Dump", "Capture Dump", "Capture Trucks", "Capture Other": the action's
+// name, as its button and its chances give it.
+std::string SupplyActionName(SupplyAction action);
+
 struct SupplyTable {
     std::array<std::string_view, 6> shares; // by die face 1..6
     std::string_view ending;                // follows the share
@@ -58,6 +62,9 @@ LoggedRoll RollAttrition(int rating, bool fivePlus, const RollDiceFn& roll);
 enum class AirUnitReduction { ByBarrage, ActivePlane, InactivePlane };
 template <>
 inline constexpr int kValueCount<AirUnitReduction> = 3;
+
+// "Air Unit by Barrage", "Active Plane", "Inactive Plane".
+std::string AirUnitReductionName(AirUnitReduction kind);
 
 struct AirUnitRule {
     int dice;         // 1 or 2

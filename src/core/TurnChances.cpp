@@ -18,25 +18,25 @@ ChanceReport TurnChances()
     const auto initiative = AcceptedOutcomeChances<bool>(
         [](const RollDiceFn& roll) { return RollInitiative(roll).alliesWin(); }, [](bool) { return 2; });
     const auto firstPairs = OutcomeChances<bool>([](const RollDiceFn& roll) { return roll(2) == roll(2); });
-    ChanceSection initiativeSection = MakeSection("Initiative");
+    ChanceRows initiativeSection;
     initiativeSection.facts.push_back(
         {"A tie, rolled again", firstPairs.at(true).percentText() + "%", firstPairs.at(true).text()});
     initiativeSection.rows.push_back(MakeRow(InitiativeText(true), initiative.at(true)));
     initiativeSection.rows.push_back(MakeRow(InitiativeText(false), initiative.at(false)));
-    report.sections.push_back(std::move(initiativeSection));
+    report.add("Initiative", std::move(initiativeSection));
 
-    ChanceSection weather = MakeSection(kWeatherFlightRoll);
+    ChanceRows weather;
     for (const auto& [value, chance] :
          OutcomeChances<int>([](const RollDiceFn& roll) { return RollWeatherFlight(roll); }))
         weather.rows.push_back(MakeRow(std::to_string(value), chance));
-    report.sections.push_back(std::move(weather));
+    report.add(kWeatherFlightRoll, std::move(weather));
 
     // Each roll's rows are its values: the section names the roll.
-    ChanceSection reinforcements = MakeSection(kReinforcementRoll);
+    ChanceRows reinforcements;
     for (const auto& [value, chance] :
          OutcomeChances<int>([](const RollDiceFn& roll) { return RollReinforcements(roll); }))
         reinforcements.rows.push_back(MakeRow(std::to_string(value), chance));
-    report.sections.push_back(std::move(reinforcements));
+    report.add(kReinforcementRoll, std::move(reinforcements));
     return report;
 }
 

@@ -17,13 +17,28 @@
 namespace talvex {
 namespace {
 
+// The rows of the section titled `title`, which must hold rows.
+const ChanceRows& RowsOf(const ChanceReport& report, const std::string& title)
+{
+    for (const ChanceSection& section : report.sections) {
+        if (section.title == title) {
+            if (const auto* rows = std::get_if<ChanceRows>(&section.body))
+                return *rows;
+            ADD_FAILURE() << "\"" << title << "\" holds no rows";
+        }
+    }
+    ADD_FAILURE() << "no section \"" << title << "\" with rows";
+    static const ChanceRows none;
+    return none;
+}
+
 // The chance of the row whose text is `text` in the section titled `title`.
 Fraction ChanceOf(const ChanceReport& report, const std::string& title, const std::string& text)
 {
     for (const ChanceSection& section : report.sections) {
         if (section.title != title)
             continue;
-        for (const ChanceRow& row : section.rows) {
+        for (const ChanceRow& row : RowsOf(report, title).rows) {
             if (row.text() == text)
                 return row.chance;
         }
@@ -34,25 +49,31 @@ Fraction ChanceOf(const ChanceReport& report, const std::string& title, const st
     return Fraction(-1);
 }
 
-// Every list of outcomes of one button sums to exactly 1 (a stop's message
-// stands alone, for them all).
+// Every list of outcomes of one button sums to exactly 1, and so does every
+// column of a table (a stop's message stands alone, for them all).
 void ExpectSumsOfOne(const ChanceReport& report)
 {
     for (const ChanceSection& section : report.sections) {
-        if (!section.exclusive || !section.error.empty())
-            continue;
-        if (section.columns.empty()) {
-            Fraction sum;
-            for (const ChanceRow& row : section.rows)
-                sum += row.chance;
-            EXPECT_EQ(sum, Fraction(1)) << section.title << ": " << sum.text();
-        }
-        for (std::size_t column = 0; column < section.columns.size(); ++column) {
-            Fraction sum;
-            for (const auto& cells : section.cells)
-                sum += cells[column];
-            EXPECT_EQ(sum, Fraction(1)) << section.title << " " << section.columns[column];
-        }
+        std::visit(Overloaded{
+                       [&](const ChanceRows& rows) {
+                           if (!rows.exclusive)
+                               return;
+                           Fraction sum;
+                           for (const ChanceRow& row : rows.rows)
+                               sum += row.chance;
+                           EXPECT_EQ(sum, Fraction(1)) << section.title << ": " << sum.text();
+                       },
+                       [&](const ChanceTable& table) {
+                           for (std::size_t column = 0; column < table.columns.size(); ++column) {
+                               Fraction sum;
+                               for (const auto& cells : table.cells)
+                                   sum += cells[column];
+                               EXPECT_EQ(sum, Fraction(1)) << section.title << " " << table.columns[column];
+                           }
+                       },
+                       [](const ChanceStop&) {},
+                   },
+                   section.body);
     }
 }
 
@@ -130,7 +151,7 @@ TEST(Chances, InitiativeReRollsMatchTheClosedForm)
 {
     const ChanceReport turn = TurnChances();
     EXPECT_EQ(ChanceOf(turn, "Initiative", "Allies win Initiative!"), Fraction(1, 2));
-    EXPECT_EQ(turn.sections.front().facts.front().exact, "73/648");
+    EXPECT_EQ(RowsOf(turn, "Initiative").facts.front().exact, "73/648");
     EXPECT_EQ(ChanceOf(turn, "Weather/Flight Roll", "36"), Fraction(1, 36));
     EXPECT_EQ(ChanceOf(turn, "Reinforcement Roll", "7"), Fraction(1, 6));
 }
@@ -171,8 +192,7 @@ TEST(Chances, OddsBeyondTheRangeStopTheResultWithTheirMessage)
     for (const ChanceSection& section : report.sections)
         titles.push_back(section.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Result (attacker / defender)", "Surprise", "Column shift"}));
-    EXPECT_EQ(report.sections.front().error, "Invalid floating point operation");
-    EXPECT_TRUE(report.sections.front().rows.empty());
+    EXPECT_EQ(std::get<ChanceStop>(report.sections.front().body).message, "Invalid floating point operation");
     EXPECT_EQ(ChanceOf(report, "Surprise", "Attacker surprise"), Fraction(1, 6));
     ExpectSumsOfOne(report);
 }
@@ -187,8 +207,8 @@ TEST(Chances, GroundLeadsWithTheLosses)
         titles.push_back(section.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Losses", "Expected steps lost", "Result (attacker / defender)",
                                                 "Odds and columns", "Surprise", "Column shift"}));
-    EXPECT_EQ(report.sections[0].rows.front().text(), "Defender loses at least one step");
-    EXPECT_EQ(report.sections[1].facts.front().label, "Defender");
+    EXPECT_EQ(RowsOf(report, "Losses").rows.front().text(), "Defender loses at least one step");
+    EXPECT_EQ(RowsOf(report, "Expected steps lost").facts.front().label, "Defender");
 }
 
 // A row names its outcome once: the section's title is not repeated at the
@@ -204,8 +224,10 @@ TEST(Chances, NoRowRepeatsItsSectionTitle)
     };
     for (const ChanceReport& report : reports) {
         for (const ChanceSection& section : report.sections) {
-            for (const ChanceRow& row : section.rows)
-                EXPECT_FALSE(row.text().starts_with(section.title)) << section.title << " / " << row.text();
+            if (const auto* rows = std::get_if<ChanceRows>(&section.body)) {
+                for (const ChanceRow& row : rows->rows)
+                    EXPECT_FALSE(row.text().starts_with(section.title)) << section.title << " / " << row.text();
+            }
         }
     }
 }

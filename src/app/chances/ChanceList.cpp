@@ -23,7 +23,7 @@ constexpr int kCellGap = 12;    // between two columns of a table
 
 QString percent(const Fraction& chance)
 {
-    return QString::fromStdString(chance.percentText()) + QLatin1Char('%');
+    return QString::fromStdString(Percent(chance));
 }
 
 ChanceItem kindOf(const QModelIndex& index)
@@ -296,23 +296,23 @@ void addOutcome(QTreeWidgetItem* title, const ChanceRow& row)
 
 // A table: a row of its columns' titles, then an outcome a row, with its
 // chance under each column.
-void addTable(QTreeWidgetItem* title, const ChanceSection& section)
+void addTable(QTreeWidgetItem* title, const ChanceTable& table)
 {
     QStringList columns;
-    for (const std::string& column : section.columns)
+    for (const std::string& column : table.columns)
         columns << QString::fromStdString(column);
     auto* heads = addItem(title, ChanceItem::ColumnTitles, QString());
     heads->setData(kOutcomeColumn, kCellsRole, columns);
     heads->setData(kOutcomeColumn, Qt::AccessibleTextRole, columns.join(QStringLiteral(", ")));
 
-    for (std::size_t r = 0; r < section.rows.size(); ++r) {
-        const QString outcome = QString::fromStdString(section.rows[r].text());
+    for (std::size_t r = 0; r < table.outcomes.size(); ++r) {
+        const QString outcome = QString::fromStdString(table.outcomes[r]);
         auto* item = addItem(title, ChanceItem::TableRow, outcome);
         QStringList cells;
         QStringList spoken;
         QStringList fractions;
-        for (std::size_t c = 0; c < section.columns.size(); ++c) {
-            const Fraction& chance = section.cells[r][c];
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            const Fraction& chance = table.cells[r][c];
             cells << percent(chance);
             spoken << columns[static_cast<qsizetype>(c)] + QLatin1Char(' ') + percent(chance);
             fractions << columns[static_cast<qsizetype>(c)] + QStringLiteral(": ")
@@ -372,27 +372,26 @@ void ChanceList::setSections(const std::vector<ChanceSection>& sections)
         auto* title = addItem(nullptr, ChanceItem::Title, QString::fromStdString(section.title));
         title->setFlags(Qt::ItemIsEnabled);
         titles << title;
-        // A line of text across the row: a fact or an error message.
+        // A line of text across the row: a fact or a stop's message.
         const auto addLine = [title](const QString& text) {
             addItem(title, ChanceItem::Line, text)->setToolTip(kOutcomeColumn, text);
         };
-        if (!section.error.empty()) {
-            addLine(QString::fromStdString(section.error));
-            continue;
-        }
-        for (const ChanceFact& fact : section.facts) {
-            QString text = QString::fromStdString(fact.label) + QStringLiteral(": ")
-                           + QString::fromStdString(fact.value);
-            if (!fact.exact.empty())
-                text += QStringLiteral(" (") + QString::fromStdString(fact.exact) + QLatin1Char(')');
-            addLine(text);
-        }
-        if (!section.columns.empty()) {
-            addTable(title, section);
-            continue;
-        }
-        for (const ChanceRow& row : section.rows)
-            addOutcome(title, row);
+        std::visit(Overloaded{
+                       [&](const ChanceRows& rows) {
+                           for (const ChanceFact& fact : rows.facts) {
+                               QString text = QString::fromStdString(fact.label) + QStringLiteral(": ")
+                                              + QString::fromStdString(fact.value);
+                               if (!fact.exact.empty())
+                                   text += QStringLiteral(" (") + QString::fromStdString(fact.exact) + QLatin1Char(')');
+                               addLine(text);
+                           }
+                           for (const ChanceRow& row : rows.rows)
+                               addOutcome(title, row);
+                       },
+                       [&](const ChanceTable& table) { addTable(title, table); },
+                       [&](const ChanceStop& stop) { addLine(QString::fromStdString(stop.message)); },
+                   },
+                   section.body);
     }
     addTopLevelItems(titles);
     for (QTreeWidgetItem* title : titles) {

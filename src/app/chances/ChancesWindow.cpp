@@ -35,11 +35,6 @@ QString fromStd(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QString percent(const Fraction& chance)
-{
-    return fromStd(chance.percentText()) + QLatin1Char('%');
-}
-
 QLabel* makeLabel(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -228,10 +223,7 @@ void ChancesWindow::refresh()
         *shown_ = ReadPageChances(tabs_->tabText(index), tabs_->widget(index), dice_.faceCounts());
     } catch (const InternalError&) {
         *shown_ = PageChances{tabs_->tabText(index), {}, {}};
-        ChanceSection section;
-        section.title = "Chances";
-        section.error = ErrorMessage(std::current_exception()).toStdString();
-        shown_->report.sections.push_back(std::move(section));
+        shown_->report.add("Chances", ChanceStop{ErrorMessage(std::current_exception()).toStdString()});
     }
     render();
 }
@@ -258,30 +250,32 @@ QString ChancesWindow::plainText() const
     lines << shown_->heading();
     for (const ChanceSection& section : shown_->report.sections) {
         const QString title = fromStd(section.title);
-        if (!section.error.empty()) {
-            lines << title + QStringLiteral(": ") + fromStd(section.error);
-            continue;
-        }
-        for (const ChanceFact& fact : section.facts) {
-            QString line = title + QStringLiteral(": ") + fromStd(fact.label) + QLatin1Char('\t') + fromStd(fact.value);
-            if (!fact.exact.empty())
-                line += QLatin1Char('\t') + fromStd(fact.exact);
-            lines << line;
-        }
-        for (std::size_t r = 0; r < section.rows.size(); ++r) {
-            const QString outcome = fromStd(section.rows[r].text());
-            if (section.columns.empty()) {
-                const Fraction& chance = section.rows[r].chance;
-                lines << title + QStringLiteral(": ") + outcome + QLatin1Char('\t') + percent(chance)
-                             + QLatin1Char('\t') + fromStd(chance.text());
-                continue;
-            }
-            for (std::size_t c = 0; c < section.columns.size(); ++c) {
-                const Fraction& chance = section.cells[r][c];
-                lines << title + QStringLiteral(", ") + fromStd(section.columns[c]) + QStringLiteral(": ") + outcome
-                             + QLatin1Char('\t') + percent(chance) + QLatin1Char('\t') + fromStd(chance.text());
-            }
-        }
+        const auto chanceLine = [&](const QString& name, const QString& outcome, const Fraction& chance) {
+            lines << name + QStringLiteral(": ") + outcome + QLatin1Char('\t') + fromStd(Percent(chance))
+                         + QLatin1Char('\t') + fromStd(chance.text());
+        };
+        std::visit(Overloaded{
+                       [&](const ChanceRows& rows) {
+                           for (const ChanceFact& fact : rows.facts) {
+                               QString line = title + QStringLiteral(": ") + fromStd(fact.label) + QLatin1Char('\t')
+                                              + fromStd(fact.value);
+                               if (!fact.exact.empty())
+                                   line += QLatin1Char('\t') + fromStd(fact.exact);
+                               lines << line;
+                           }
+                           for (const ChanceRow& row : rows.rows)
+                               chanceLine(title, fromStd(row.text()), row.chance);
+                       },
+                       [&](const ChanceTable& table) {
+                           for (std::size_t r = 0; r < table.outcomes.size(); ++r) {
+                               for (std::size_t c = 0; c < table.columns.size(); ++c)
+                                   chanceLine(title + QStringLiteral(", ") + fromStd(table.columns[c]),
+                                              fromStd(table.outcomes[r]), table.cells[r][c]);
+                           }
+                       },
+                       [&](const ChanceStop& stop) { lines << title + QStringLiteral(": ") + fromStd(stop.message); },
+                   },
+                   section.body);
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -82,10 +82,7 @@ ChanceReport sectionsOf(const char* title, Compute&& compute)
         message = ErrorMessage(std::current_exception());
     }
     ChanceReport report;
-    ChanceSection section;
-    section.title = title;
-    section.error = ErrorBoxText(message).toStdString();
-    report.sections.push_back(std::move(section));
+    report.add(title, ChanceStop{ErrorBoxText(message).toStdString()});
     return report;
 }
 
@@ -263,8 +260,8 @@ PageChances ReadPageChances(const QString& tab, const QWidget* page, const FaceC
     chances.report = reading->report(page, counts);
     // A section stopped by an error shows it as the error box would.
     for (ChanceSection& section : chances.report.sections) {
-        if (!section.error.empty())
-            section.error = ErrorBoxText(QString::fromStdString(section.error)).toStdString();
+        if (auto* stop = std::get_if<ChanceStop>(&section.body))
+            stop->message = ErrorBoxText(QString::fromStdString(stop->message)).toStdString();
     }
     return chances;
 }
