@@ -35,12 +35,12 @@ std::partial_ordering operator<=>(Extended a, Extended b)
     return arithmetic::Compare(a, b);
 }
 
-float Extended::toSingle() const
+float Extended::toSingleOrInfinity() const
 {
     return arithmetic::ToSingle(*this);
 }
 
-std::optional<std::int64_t> Extended::toInt64() const
+std::optional<std::int64_t> Extended::toInt64IfInRange() const
 {
     return arithmetic::ToInt64(*this);
 }

@@ -76,11 +76,13 @@ public:
     friend std::partial_ordering operator<=>(Extended a, Extended b);
     friend bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
 
-    // The nearest float, ties to even; infinite when it rounds beyond range.
-    float toSingle() const;
+    // The nearest float, ties to even; infinite when it rounds beyond range
+    // (CheckedToSingle in FloatOps.h throws instead).
+    float toSingleOrInfinity() const;
     // The nearest integer, ties to even, when it lies in the signed 64-bit
-    // range; nothing for NaN, infinities and anything beyond.
-    std::optional<std::int64_t> toInt64() const;
+    // range; nothing for NaN, infinities and anything beyond
+    // (CheckedRoundToInt64 in FloatOps.h throws instead).
+    std::optional<std::int64_t> toInt64IfInRange() const;
 
     // The number nearest to (negative ? -1 : 1) * digits * 10^exponent10,
     // ties to even: `digits` are ASCII decimal digits (any number of them,

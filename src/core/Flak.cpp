@@ -35,7 +35,7 @@ void FlakTotal::applyCap()
 
 void FlakTotal::halveForStrategicBombers()
 {
-    value_ = RoundToInt64(Divide(Extended(value_) + kTieBreakOffset, 2));
+    value_ = CheckedRoundToInt64(CheckedDivide(Extended(value_) + kTieBreakOffset, 2));
 }
 
 std::int32_t FlakTotal::stored() const

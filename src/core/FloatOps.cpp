@@ -8,17 +8,17 @@
 
 namespace talvex {
 
-float ToSingle(Extended value)
+float CheckedToSingle(Extended value)
 {
     if (value.isNaN())
         throw ActionError(kInvalidOperation);
-    const float single = value.toSingle();
+    const float single = value.toSingleOrInfinity();
     if (std::isinf(single) && !value.isInf())
         throw ActionError(kFloatOverflow);
     return single;
 }
 
-Extended Divide(Extended a, Extended b)
+Extended CheckedDivide(Extended a, Extended b)
 {
     if (a.isNaN() || b.isNaN())
         throw ActionError(kInvalidOperation);
@@ -30,9 +30,9 @@ Extended Divide(Extended a, Extended b)
     return q;
 }
 
-std::int64_t RoundToInt64(Extended value)
+std::int64_t CheckedRoundToInt64(Extended value)
 {
-    const std::optional<std::int64_t> rounded = value.toInt64();
+    const std::optional<std::int64_t> rounded = value.toInt64IfInRange();
     if (!rounded)
         throw ActionError(kInvalidOperation);
     return *rounded;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/Fraction.h"
 
+#include "core/CheckedInt.h"
 #include "core/InternalError.h"
 
 #include <limits>
@@ -10,32 +11,14 @@
 namespace talvex {
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-
-[[noreturn]] void throwOverflow(const char* operation)
-{
-    throw InternalError(std::string("Fraction: ") + operation + " beyond 64 bits");
-}
-
-// Products and sums checked by division and comparison: the compilers this
-// builds with share no overflow builtin. The lowest 64-bit value is never
-// formed, so every magnitude below is representable.
 std::int64_t checkedMul(std::int64_t a, std::int64_t b)
 {
-    if (a == 0 || b == 0)
-        return 0;
-    const std::int64_t ma = a < 0 ? -a : a;
-    const std::int64_t mb = b < 0 ? -b : b;
-    if (ma > kMax / mb)
-        throwOverflow("product");
-    return a * b;
+    return CheckedMul(a, b, "Fraction");
 }
 
 std::int64_t checkedAdd(std::int64_t a, std::int64_t b)
 {
-    if ((b > 0 && a > kMax - b) || (b < 0 && a < -kMax - b))
-        throwOverflow("sum");
-    return a + b;
+    return CheckedAdd(a, b, "Fraction");
 }
 
 // value * 10^places / denominator for 0 <= value, rounded half up, by long
@@ -69,7 +52,7 @@ Fraction::Fraction(std::int64_t numerator, std::int64_t denominator)
         throw InternalError("Fraction: denominator 0");
     if (numerator == std::numeric_limits<std::int64_t>::min()
         || denominator == std::numeric_limits<std::int64_t>::min())
-        throwOverflow("value");
+        throw InternalError("Fraction: value beyond 64 bits");
     if (denominator < 0) {
         numerator = -numerator;
         denominator = -denominator;

@@ -15,8 +15,8 @@ float GroundOddsRatio(float attackerFactor, float defenderFactor)
 {
     const Extended a = attackerFactor;
     const Extended b = defenderFactor;
-    const Extended q = a >= b ? Divide(a + kTieBreakOffset, b) : -Divide(b + kTieBreakOffset, a);
-    return ToSingle(q);
+    const Extended q = a >= b ? CheckedDivide(a + kTieBreakOffset, b) : -CheckedDivide(b + kTieBreakOffset, a);
+    return CheckedToSingle(q);
 }
 
 SurpriseSide JudgeSurprise(std::int64_t modifiedRoll, bool overrun)
@@ -81,7 +81,7 @@ CombatRoll RollCombat(const RollDiceFn& roll, const GroundRatings& ratings)
 
 std::int64_t GroundOddsNumber(float ratio)
 {
-    return RoundToInt64(ratio);
+    return CheckedRoundToInt64(ratio);
 }
 
 std::string OddsText(std::int64_t odds)

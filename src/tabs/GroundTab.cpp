@@ -31,8 +31,8 @@ GroundChanceInputs GroundTab::chanceInputs() const
     // Factors in single precision, then the ratio: a zero divisor or an
     // overflow stops here, before the ratings are read.
     GroundChanceInputs in;
-    const float attackerFactor = ToSingle(numbers_.readReal(attackerFactors));
-    const float defenderFactor = ToSingle(numbers_.readReal(defenderFactors));
+    const float attackerFactor = CheckedToSingle(numbers_.readReal(attackerFactors));
+    const float defenderFactor = CheckedToSingle(numbers_.readReal(defenderFactors));
     in.ratio = GroundOddsRatio(attackerFactor, defenderFactor);
     in.ratings.attacker = numbers_.readInteger(attackerRating);
     in.ratings.defender = numbers_.readInteger(defenderRating);

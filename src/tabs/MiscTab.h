@@ -7,7 +7,6 @@
 #include "tabs/MiscChoices.h"
 #include "tabs/ResultLog.h"
 
-#include <array>
 #include <string>
 
 namespace talvex::tabs {
@@ -31,28 +30,6 @@ enum class MiscButton {
     InactivePlane,
     AirDrop,
 };
-
-// Every button with its caption, as the Chances window names their sections
-// too: one place for the names.
-struct MiscButtonName {
-    MiscButton button;
-    const char* caption;
-};
-inline constexpr std::array<MiscButtonName, 13> kMiscButtons{{
-    {MiscButton::CaptureDump, "Capture Dump"},
-    {MiscButton::CaptureTrucks, "Capture Trucks"},
-    {MiscButton::CaptureOther, "Capture Other"},
-    {MiscButton::BlowDump, "Blow Dump"},
-    {MiscButton::Attrition0, "AR 0"},
-    {MiscButton::Attrition1, "AR 1"},
-    {MiscButton::Attrition2, "AR 2"},
-    {MiscButton::Attrition3, "AR 3"},
-    {MiscButton::Attrition4, "AR 4+"},
-    {MiscButton::AirUnitByBarrage, "By Barrage"},
-    {MiscButton::ActivePlane, "Active Plane"},
-    {MiscButton::InactivePlane, "Inactive Plane"},
-    {MiscButton::AirDrop, "Resolve Air Drop"},
-}};
 
 // The Misc. tab: supply capture and dump destruction, attrition, air unit
 // reduction and air drop.

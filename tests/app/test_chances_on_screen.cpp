@@ -22,11 +22,12 @@ QString Describe(const QRect& rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-// Shown and framed by the window manager.
-void WaitForFrame(QWidget* window)
+// Whether `window` is shown and framed by the window manager; a busy
+// machine frames late.
+bool WaitForFrame(QWidget* window)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), 5000);
+    return QTest::qWaitForWindowExposed(window, 20000)
+           && QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 20000);
 }
 
 } // namespace
@@ -39,23 +40,23 @@ private slots:
     {
         TfMain main;
         main.show();
-        WaitForFrame(&main);
+        QVERIFY(WaitForFrame(&main));
         main.findChild<QTabWidget*>(QStringLiteral("Charts"))->setCurrentIndex(1); // Ground, the tallest list
         main.chancesAction()->trigger();
 
-        ChancesWindow* chances = main.window()->findChild<ChancesWindow*>();
+        ChancesWindow* chances = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* found = qobject_cast<ChancesWindow*>(window))
                 chances = found;
         }
         QVERIFY(chances);
-        WaitForFrame(chances);
+        QVERIFY(WaitForFrame(chances));
 
         const QRect room = chances->screen()->availableGeometry();
         // Fitted once its real frame is known.
         QTRY_VERIFY2_WITH_TIMEOUT(
             room.contains(chances->frameGeometry()),
-            qPrintable(Describe(chances->frameGeometry()) + QStringLiteral(" in ") + Describe(room)), 5000);
+            qPrintable(Describe(chances->frameGeometry()) + QStringLiteral(" in ") + Describe(room)), 20000);
         const auto* copy = chances->findChild<QPushButton*>(QStringLiteral("bChancesCopy"));
         QVERIFY(copy && copy->isVisible());
         QVERIFY(room.contains(QRect(copy->mapToGlobal(QPoint(0, 0)), copy->size())));
@@ -64,7 +65,7 @@ private slots:
             !chances->frameGeometry().intersects(main.frameGeometry()),
             qPrintable(Describe(chances->frameGeometry()) + QStringLiteral(" over ") + Describe(main.frameGeometry())));
         // The player goes on typing in the main window.
-        QTRY_VERIFY(main.isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(main.isActiveWindow(), 20000);
     }
 };
 

@@ -150,7 +150,7 @@ TEST(Extended, SingleRoundsToNearestEven)
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(singleBits(c.value.toSingle()), c.single) << c.name;
+        EXPECT_EQ(singleBits(c.value.toSingleOrInfinity()), c.single) << c.name;
 }
 
 TEST(Extended, Int64RangeIsCheckedAfterRounding)
@@ -178,7 +178,7 @@ TEST(Extended, Int64RangeIsCheckedAfterRounding)
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(c.value.toInt64(), c.rounded) << c.name;
+        EXPECT_EQ(c.value.toInt64IfInRange(), c.rounded) << c.name;
 }
 
 TEST(Extended, ComparesAsNumbers)

@@ -95,18 +95,18 @@ TEST(ReadingErrors, QuoteTheTypedTextVisiblyAndCutShort)
 
 TEST(FloatOps, FaultsAreReportedByName)
 {
-    EXPECT_EQ(errorOf([] { Divide(1, 0); }), kDivisionByZero);
-    EXPECT_EQ(errorOf([] { Divide(0, 0); }), kInvalidOperation);
-    EXPECT_EQ(errorOf([] { ToSingle(1e39); }), kFloatOverflow);
-    EXPECT_EQ(errorOf([] { RoundToInt64(1e19); }), kInvalidOperation);
-    EXPECT_EQ(errorOf([] { RoundToInt64(-9223372036854775808.0); }), "");
-    EXPECT_EQ(ToSingle(FLT_MAX), FLT_MAX);
+    EXPECT_EQ(errorOf([] { CheckedDivide(1, 0); }), kDivisionByZero);
+    EXPECT_EQ(errorOf([] { CheckedDivide(0, 0); }), kInvalidOperation);
+    EXPECT_EQ(errorOf([] { CheckedToSingle(1e39); }), kFloatOverflow);
+    EXPECT_EQ(errorOf([] { CheckedRoundToInt64(1e19); }), kInvalidOperation);
+    EXPECT_EQ(errorOf([] { CheckedRoundToInt64(-9223372036854775808.0); }), "");
+    EXPECT_EQ(CheckedToSingle(FLT_MAX), FLT_MAX);
 }
 
 TEST(FloatOps, RoundingIsToNearestTiesToEven)
 {
-    EXPECT_EQ(RoundToInt64(2.5), 2);
-    EXPECT_EQ(RoundToInt64(3.5), 4);
-    EXPECT_EQ(RoundToInt64(-2.5), -2);
-    EXPECT_EQ(RoundToInt64(ReadReal("2.500005")), 3);
+    EXPECT_EQ(CheckedRoundToInt64(2.5), 2);
+    EXPECT_EQ(CheckedRoundToInt64(3.5), 4);
+    EXPECT_EQ(CheckedRoundToInt64(-2.5), -2);
+    EXPECT_EQ(CheckedRoundToInt64(ReadReal("2.500005")), 3);
 }

@@ -105,8 +105,8 @@ ChanceReport groundReport(const QWidget* page, const FaceCounts&)
         // As the button: the factors and the ratio, then the ratings, all
         // before the first die.
         GroundChanceInputs in;
-        const float attacker = ToSingle(ReadRealField(text(page, "tAttCF")));
-        const float defender = ToSingle(ReadRealField(text(page, "tDefCF")));
+        const float attacker = CheckedToSingle(ReadRealField(text(page, "tAttCF")));
+        const float defender = CheckedToSingle(ReadRealField(text(page, "tDefCF")));
         in.ratio = GroundOddsRatio(attacker, defender);
         in.ratings.attacker = ReadIntegerField(text(page, "tAttAR"));
         in.ratings.defender = ReadIntegerField(text(page, "tDefAR"));

@@ -2,9 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "controls/ActionGuard.h"
 
-#include "core/ActionError.h"
-#include "core/InternalError.h"
-#include "core/QuotedText.h"
+#include "core/ErrorBox.h"
 
 #include <QMessageBox>
 
@@ -12,12 +10,7 @@ namespace talvex::app {
 
 QString ErrorBoxText(const QString& message)
 {
-    // No message of ours holds a control character; one that came in with a
-    // typed text shows by its name instead of cutting or garbling the box.
-    QString text = QString::fromStdString(talvex::WithVisibleControls(message.toStdString()));
-    if (!text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    return text;
+    return QString::fromStdString(talvex::ErrorBoxText(message.toStdString()));
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message)
@@ -41,15 +34,7 @@ void RunGuarded(QWidget* parent, const Action& action)
 
 QString ErrorMessage(const std::exception_ptr& error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const talvex::ActionError& e) {
-        return QString::fromStdString(e.message());
-    } catch (const talvex::InternalError& e) {
-        return QStringLiteral("Internal error: ") + QString::fromStdString(e.message());
-    } catch (...) {
-        return QString::fromLatin1(kUnexpectedError);
-    }
+    return QString::fromStdString(talvex::ErrorMessage(error));
 }
 
 void ActionGuard::run(const Action& action)

@@ -7,6 +7,8 @@
 // box instead of letting it unwind through Qt (which is not exception-safe
 // in signal emissions and the event loop).
 
+#include "core/ErrorBox.h"
+
 #include <QString>
 
 #include <exception>
@@ -28,9 +30,7 @@ QString ErrorBoxText(const QString& message);
 // character shown by its name.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
-// The error box's message for a fault that is neither an ActionError nor an
-// InternalError of the rules library.
-inline constexpr const char* kUnexpectedError = "Internal error: an unexpected fault stopped this action";
+using talvex::kUnexpectedError; // core/ErrorBox.h
 
 // Runs `action`, catching whatever it throws into the error box: an
 // ActionError shows its message, an InternalError "Internal error: " and its
