@@ -3,12 +3,12 @@
 // Recomputing the chances of each tab from the rules library, as the Chances
 // window does on every change of an input. Read the median of the repetitions;
 // the window needs each under 2 ms.
-#include "core/AirChances.h"
-#include "core/BarrageChances.h"
-#include "core/DiceFairness.h"
-#include "core/GroundChances.h"
-#include "core/MiscChances.h"
-#include "core/TurnChances.h"
+#include "core/chances/AirChances.h"
+#include "core/chances/BarrageChances.h"
+#include "core/chances/DiceFairness.h"
+#include "core/chances/GroundChances.h"
+#include "core/chances/MiscChances.h"
+#include "core/chances/TurnChances.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # The code is built in layers, each a library of its own: the window uses the
-# pages, the pages use the controls, the controls use the rules (core). A file
-# names the layer of every header it includes ("core/GroundCombat.h",
-# "controls/EventRules.h"), and each layer's headers are reached through an
-# include root that holds that layer alone. A library sees a layer's headers
+# pages, the pages use the controls, the controls use the tabs, the tabs use
+# the rules (core). A file names the layer of every header it includes
+# ("core/ground/GroundCombat.h", "controls/ControlEvents.h"), and each
+# layer's headers are reached through an include root that holds that layer
+# alone. A library sees a layer's headers
 # only when it links that layer, so an include that runs up or sideways
 # ("pages/..." from a control, <QString> from the core) fails the build.
 

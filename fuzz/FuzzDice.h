@@ -9,7 +9,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "core/Dice.h"
+#include "core/dice/Dice.h"
 
 #include <vector>
 

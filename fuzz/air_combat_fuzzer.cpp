@@ -7,7 +7,7 @@
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
-#include "core/AirCombat.h"
+#include "core/air/AirCombat.h"
 
 #include <array>
 #include <cstdint>

@@ -9,9 +9,9 @@
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
-#include "core/BarrageResolver.h"
-#include "core/BarrageTables.h"
-#include "core/NativeExtended.h"
+#include "core/barrage/BarrageResolver.h"
+#include "core/barrage/BarrageTables.h"
+#include "core/numbers/NativeExtended.h"
 
 #include <algorithm>
 #include <array>

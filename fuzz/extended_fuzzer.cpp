@@ -10,11 +10,11 @@
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
-#include "core/BigUnsigned.h"
-#include "core/Extended.h"
-#include "core/FloatOps.h"
-#include "core/NativeExtended.h"
-#include "core/SoftExtended.h"
+#include "core/numbers/BigUnsigned.h"
+#include "core/numbers/Extended.h"
+#include "core/numbers/FloatOps.h"
+#include "core/numbers/NativeExtended.h"
+#include "core/numbers/SoftExtended.h"
 
 #include <algorithm>
 #include <bit>

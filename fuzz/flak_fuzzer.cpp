@@ -9,8 +9,8 @@
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
-#include "core/Flak.h"
-#include "core/InternalError.h"
+#include "core/air/Flak.h"
+#include "core/errors/InternalError.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -10,9 +10,9 @@
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
-#include "core/ActionError.h"
-#include "core/GroundCombat.h"
-#include "core/GroundTables.h"
+#include "core/errors/ActionError.h"
+#include "core/ground/GroundCombat.h"
+#include "core/ground/GroundTables.h"
 
 #include <algorithm>
 #include <array>

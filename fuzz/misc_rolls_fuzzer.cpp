@@ -8,8 +8,8 @@
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
-#include "core/InternalError.h"
-#include "core/MiscRolls.h"
+#include "core/errors/InternalError.h"
+#include "core/misc/MiscRolls.h"
 
 #include <array>
 #include <cstdint>

@@ -6,8 +6,8 @@
 
 #include "FuzzCheck.h"
 #include "ReadingError.h"
-#include "core/ActionError.h"
-#include "core/NumberReading.h"
+#include "core/errors/ActionError.h"
+#include "core/numbers/NumberReading.h"
 
 #include <algorithm>
 #include <charconv>

@@ -9,9 +9,9 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "ReadingError.h"
-#include "core/ActionError.h"
-#include "core/NativeExtended.h"
-#include "core/NumberReading.h"
+#include "core/errors/ActionError.h"
+#include "core/numbers/NativeExtended.h"
+#include "core/numbers/NumberReading.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
-#include "core/TurnRolls.h"
+#include "core/turn/TurnRolls.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 
 // The items of the Air tab's air base list.
 
-#include "core/Flak.h"
+#include "core/air/Flak.h"
 #include "tabs/Choices.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 
 // The items of the Barrage tab's lists.
 
-#include "core/BarrageTypes.h"
+#include "core/barrage/BarrageTypes.h"
 #include "tabs/Choices.h"
 
 #include <array>

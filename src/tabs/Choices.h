@@ -6,7 +6,7 @@
 // caption, in the list's order. Every front end lists them so, and the tabs
 // name a picked value by its caption.
 
-#include "core/InternalError.h"
+#include "core/errors/InternalError.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "core/GroundChances.h"
-#include "core/Terrain.h"
+#include "core/chances/GroundChances.h"
+#include "core/tables/Terrain.h"
 #include "tabs/ResultField.h"
 
 #include <string>

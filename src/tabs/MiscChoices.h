@@ -4,7 +4,7 @@
 
 // The items of the Misc. tab's air drop list.
 
-#include "core/MiscRolls.h"
+#include "core/misc/MiscRolls.h"
 #include "tabs/Choices.h"
 
 #include <array>

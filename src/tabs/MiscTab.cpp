@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/MiscTab.h"
 
-#include "core/InternalError.h"
+#include "core/errors/InternalError.h"
 #include "tabs/SessionDice.h"
 #include "tabs/Words.h"
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "core/MiscChances.h"
-#include "core/MiscRolls.h"
+#include "core/chances/MiscChances.h"
+#include "core/misc/MiscRolls.h"
 #include "tabs/MiscChoices.h"
 #include "tabs/ResultLog.h"
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/NumberFormat.h"
 
-#include "core/NumberReading.h"
+#include "core/numbers/NumberReading.h"
 
 namespace talvex::tabs {
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/StatsTab.h"
 
-#include "core/DiceStats.h"
+#include "core/dice/DiceStats.h"
 #include "tabs/NumberFormat.h"
 #include "tabs/SessionDice.h"
 

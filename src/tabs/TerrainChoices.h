@@ -5,7 +5,7 @@
 // The terrains as every terrain list shows them (Ground's, and Barrage's for
 // units and for supply).
 
-#include "core/Terrain.h"
+#include "core/tables/Terrain.h"
 #include "tabs/Choices.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/TurnTab.h"
 
-#include "core/TurnRolls.h"
+#include "core/turn/TurnRolls.h"
 #include "tabs/SessionDice.h"
 
 namespace talvex::tabs {

@@ -7,8 +7,8 @@
 #include "controls/UpDown.h"
 
 #include "TestSupport.h"
-#include "core/ActionError.h"
-#include "core/InternalError.h"
+#include "core/errors/ActionError.h"
+#include "core/errors/InternalError.h"
 
 #include <QCheckBox>
 #include <QComboBox>

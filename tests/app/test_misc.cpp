@@ -4,7 +4,7 @@
 // each press logs its sentence, rolls exactly its dice and adds one line.
 #include "TestSupport.h"
 
-#include "core/MiscRolls.h"
+#include "core/misc/MiscRolls.h"
 #include "pages/MiscLists.h"
 
 #include <QCheckBox>

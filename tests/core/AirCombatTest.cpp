@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/AirCombat.h"
+#include "core/air/AirCombat.h"
 #include "ScriptedDice.h"
 
 #include <limits>

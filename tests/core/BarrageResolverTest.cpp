@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/BarrageResolver.h"
+#include "core/barrage/BarrageResolver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/BarrageTables.h"
-#include "core/NumberReading.h"
+#include "core/barrage/BarrageTables.h"
+#include "core/numbers/NumberReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/AirChances.h"
-#include "core/DiceFairness.h"
-#include "core/DiceWalk.h"
-#include "core/Fraction.h"
-#include "core/GroundChances.h"
-#include "core/InternalError.h"
-#include "core/MiscChances.h"
-#include "core/TurnChances.h"
+#include "core/chances/AirChances.h"
+#include "core/chances/DiceFairness.h"
+#include "core/chances/DiceWalk.h"
+#include "core/numbers/Fraction.h"
+#include "core/chances/GroundChances.h"
+#include "core/errors/InternalError.h"
+#include "core/chances/MiscChances.h"
+#include "core/chances/TurnChances.h"
 
 #include <gtest/gtest.h>
 

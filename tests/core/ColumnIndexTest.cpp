@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/ColumnIndex.h"
+#include "core/tables/ColumnIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/Dice.h"
-#include "core/DiceStats.h"
+#include "core/dice/Dice.h"
+#include "core/dice/DiceStats.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The bits of the x87 unit, whichever arithmetic the build uses: the same
 // cases pass with TALVEX_PORTABLE_EXTENDED on and off.
-#include "core/Extended.h"
-#include "core/FloatOps.h"
-#include "core/NumberReading.h"
+#include "core/numbers/Extended.h"
+#include "core/numbers/FloatOps.h"
+#include "core/numbers/NumberReading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/Flak.h"
+#include "core/air/Flak.h"
 #include "ScriptedDice.h"
-#include "core/InternalError.h"
+#include "core/errors/InternalError.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/GroundCombat.h"
+#include "core/ground/GroundCombat.h"
 #include "ScriptedDice.h"
-#include "core/ActionError.h"
+#include "core/errors/ActionError.h"
 
 #include <cstdint>
 #include <limits>

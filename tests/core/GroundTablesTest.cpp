@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/GroundTables.h"
-#include "core/ColumnIndex.h"
+#include "core/ground/GroundTables.h"
+#include "core/tables/ColumnIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/MiscRolls.h"
+#include "core/misc/MiscRolls.h"
 #include "ScriptedDice.h"
-#include "core/InternalError.h"
+#include "core/errors/InternalError.h"
 
 #include <ostream>
 #include <string>

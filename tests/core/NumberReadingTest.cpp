@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/NumberReading.h"
-#include "core/ActionError.h"
-#include "core/FloatOps.h"
+#include "core/numbers/NumberReading.h"
+#include "core/errors/ActionError.h"
+#include "core/numbers/FloatOps.h"
 
 #include <gtest/gtest.h>
 

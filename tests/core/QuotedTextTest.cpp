@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/QuotedText.h"
+#include "core/errors/QuotedText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-#include "core/TurnRolls.h"
+#include "core/turn/TurnRolls.h"
 #include "ScriptedDice.h"
 
 #include <gtest/gtest-spi.h>

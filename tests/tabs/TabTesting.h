@@ -5,7 +5,7 @@
 // A session with known dice for the tabs' tests, and what the tests read of
 // it: the error an action stops with, the errors it carried on after.
 
-#include "core/WholeMessage.h"
+#include "core/errors/WholeMessage.h"
 #include "tabs/Session.h"
 
 #include <gtest/gtest.h>

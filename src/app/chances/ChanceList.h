@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "core/ChanceReport.h"
+#include "core/chances/ChanceReport.h"
 
 #include <QTreeWidget>
 

@@ -8,7 +8,7 @@
 #include "controls/ActionGuard.h"
 #include "controls/DiceService.h"
 #include "controls/FocusFrame.h"
-#include "core/InternalError.h"
+#include "core/errors/InternalError.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

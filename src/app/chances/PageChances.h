@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "core/ChanceReport.h"
-#include "core/Dice.h"
+#include "core/chances/ChanceReport.h"
+#include "core/dice/Dice.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "controls/ActionGuard.h"
 
-#include "core/ErrorBox.h"
+#include "core/errors/ErrorBox.h"
 
 #include <QMessageBox>
 

@@ -7,7 +7,7 @@
 // box instead of letting it unwind through Qt (which is not exception-safe
 // in signal emissions and the event loop).
 
-#include "core/ErrorBox.h"
+#include "core/errors/ErrorBox.h"
 
 #include <QString>
 
@@ -30,7 +30,7 @@ QString ErrorBoxText(const QString& message);
 // character shown by its name.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
-using talvex::kUnexpectedError; // core/ErrorBox.h
+using talvex::kUnexpectedError; // core/errors/ErrorBox.h
 
 // Runs `action`, catching whatever it throws into the error box: an
 // ActionError shows its message, an InternalError "Internal error: " and its

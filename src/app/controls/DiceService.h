@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "core/Dice.h"
+#include "core/dice/Dice.h"
 #include "tabs/SessionDice.h"
 
 #include <QObject>

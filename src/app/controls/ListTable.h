@@ -6,7 +6,7 @@
 // list, in the list's order, from which both the value of a position and the
 // position of a value are read. The rules library never sees a position.
 
-#include "core/InternalError.h"
+#include "core/errors/InternalError.h"
 #include "tabs/Choices.h"
 
 #include <QComboBox>

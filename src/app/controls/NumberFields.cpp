@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "controls/NumberFields.h"
 
-#include "core/NumberReading.h"
+#include "core/numbers/NumberReading.h"
 
 #include <QLocale>
 

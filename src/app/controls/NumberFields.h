@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "core/Extended.h"
+#include "core/numbers/Extended.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // layout's order (resources/AirPage.ui).
 
 #include "controls/ListTable.h"
-#include "core/Flak.h"
+#include "core/air/Flak.h"
 #include "tabs/AirChoices.h"
 
 #include <array>

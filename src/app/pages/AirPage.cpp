@@ -20,8 +20,8 @@
 #include "controls/ResultField.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
-#include "core/AirCombat.h"
-#include "core/Flak.h"
+#include "core/air/AirCombat.h"
+#include "core/air/Flak.h"
 #include "pages/AirLists.h"
 
 #include <QListWidgetItem>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls/OnDemandPage.h"
-#include "core/Flak.h"
+#include "core/air/Flak.h"
 
 #include <cstdint>
 #include <memory>

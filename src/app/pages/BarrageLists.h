@@ -6,8 +6,8 @@
 // the layout's order (resources/BarragePage.ui).
 
 #include "controls/ListTable.h"
-#include "core/BarrageTypes.h"
-#include "core/Terrain.h"
+#include "core/barrage/BarrageTypes.h"
+#include "core/tables/Terrain.h"
 #include "tabs/BarrageChoices.h"
 #include "tabs/TerrainChoices.h"
 

@@ -20,8 +20,8 @@
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
 #include "controls/WindowKeys.h"
-#include "core/BarrageResolver.h"
-#include "core/BarrageTables.h"
+#include "core/barrage/BarrageResolver.h"
+#include "core/barrage/BarrageTables.h"
 #include "pages/BarrageLists.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "controls/OnDemandPage.h"
-#include "core/BarrageTypes.h"
-#include "core/Terrain.h"
+#include "core/barrage/BarrageTypes.h"
+#include "core/tables/Terrain.h"
 
 #include <array>
 #include <cstddef>

@@ -6,7 +6,7 @@
 // layout's order (resources/GroundPage.ui).
 
 #include "controls/ListTable.h"
-#include "core/Terrain.h"
+#include "core/tables/Terrain.h"
 #include "tabs/TerrainChoices.h"
 
 namespace talvex::app::ground {

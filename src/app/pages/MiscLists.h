@@ -6,7 +6,7 @@
 // layout's order (resources/MiscPage.ui).
 
 #include "controls/ListTable.h"
-#include "core/MiscRolls.h"
+#include "core/misc/MiscRolls.h"
 #include "tabs/MiscChoices.h"
 
 #include <array>

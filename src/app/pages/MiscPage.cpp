@@ -13,7 +13,7 @@
 #include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
-#include "core/MiscRolls.h"
+#include "core/misc/MiscRolls.h"
 #include "pages/MiscLists.h"
 
 #include <QFrame>
