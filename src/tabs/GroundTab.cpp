@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/GroundTab.h"
 
-#include "core/numbers/FloatOps.h"
 #include "core/ground/GroundCombat.h"
+#include "core/numbers/FloatOps.h"
 #include "tabs/NumberFormat.h"
 #include "tabs/SessionDice.h"
 #include "tabs/TerrainChoices.h"

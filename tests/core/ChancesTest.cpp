@@ -3,11 +3,11 @@
 #include "core/chances/AirChances.h"
 #include "core/chances/DiceFairness.h"
 #include "core/chances/DiceWalk.h"
-#include "core/numbers/Fraction.h"
 #include "core/chances/GroundChances.h"
-#include "core/errors/InternalError.h"
 #include "core/chances/MiscChances.h"
 #include "core/chances/TurnChances.h"
+#include "core/errors/InternalError.h"
+#include "core/numbers/Fraction.h"
 
 #include <gtest/gtest.h>
 

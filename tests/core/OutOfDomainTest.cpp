@@ -5,12 +5,12 @@
 // InternalError naming the function and the value, never read outside a table
 // or end in a standard library's text.
 #include "ScriptedDice.h"
+#include "core/air/Flak.h"
 #include "core/barrage/BarrageResolver.h"
 #include "core/dice/Dice.h"
 #include "core/dice/DiceStats.h"
-#include "core/air/Flak.h"
-#include "core/ground/GroundCombat.h"
 #include "core/errors/InternalError.h"
+#include "core/ground/GroundCombat.h"
 #include "core/misc/MiscRolls.h"
 
 #include <functional>

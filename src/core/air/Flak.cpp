@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/air/Flak.h"
 
-#include "core/numbers/FloatOps.h"
 #include "core/errors/InternalError.h"
+#include "core/numbers/FloatOps.h"
 
 #include <algorithm>
 #include <array>

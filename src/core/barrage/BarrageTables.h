@@ -8,9 +8,9 @@
 // roll; `BarrageTable` reads any of them the same way.
 
 #include "core/barrage/BarrageTypes.h"
-#include "core/tables/ColumnIndex.h"
-#include "core/numbers/Extended.h"
 #include "core/errors/InternalError.h"
+#include "core/numbers/Extended.h"
+#include "core/tables/ColumnIndex.h"
 
 #include <array>
 #include <cstddef>

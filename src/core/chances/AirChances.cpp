@@ -3,8 +3,8 @@
 #include "core/chances/AirChances.h"
 
 #include "core/air/AirCombat.h"
-#include "core/chances/DiceWalk.h"
 #include "core/air/Flak.h"
+#include "core/chances/DiceWalk.h"
 
 #include <algorithm>
 #include <array>

@@ -10,8 +10,8 @@
 
 #include "core/chances/ChanceTally.h"
 #include "core/dice/Dice.h"
-#include "core/numbers/Fraction.h"
 #include "core/errors/InternalError.h"
+#include "core/numbers/Fraction.h"
 
 #include <cstddef>
 #include <map>

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/chances/GroundChances.h"
 
-#include "core/errors/ActionError.h"
 #include "core/chances/ChanceTally.h"
 #include "core/chances/DiceWalk.h"
+#include "core/errors/ActionError.h"
 
 #include <algorithm>
 #include <map>

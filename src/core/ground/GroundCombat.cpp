@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/ground/GroundCombat.h"
 
-#include "core/tables/ColumnIndex.h"
-#include "core/numbers/FloatOps.h"
 #include "core/errors/InternalError.h"
+#include "core/numbers/FloatOps.h"
+#include "core/tables/ColumnIndex.h"
 
 #include <algorithm>
 #include <span>

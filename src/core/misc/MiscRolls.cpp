@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/misc/MiscRolls.h"
 
-#include "core/tables/ColumnIndex.h"
 #include "core/errors/InternalError.h"
+#include "core/tables/ColumnIndex.h"
 
 #include <climits>
 #include <span>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/numbers/Fraction.h"
 
-#include "core/numbers/CheckedInt.h"
 #include "core/errors/InternalError.h"
+#include "core/numbers/CheckedInt.h"
 
 #include <limits>
 #include <numeric>
