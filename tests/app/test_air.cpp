@@ -12,9 +12,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <limits>
@@ -325,6 +327,39 @@ private slots:
         QCOMPARE(air.hqs->text(), QStringLiteral("0"));
         QCOMPARE(air.shipFlak->text(), QStringLiteral("0"));
         QCOMPARE(air.airBase->currentText(), QStringLiteral("None"));
+        QCOMPARE(air.header->text(), Pts(0));
+    }
+
+    // An error the tab carries on after opens its box over what the action
+    // wrote before it: setting the HQs fails on the ship flak, with the HQs
+    // and the air base already reset and the header as it was.
+    void carriedOnErrorShowsOverWhatTheActionWrote()
+    {
+        AirTab air;
+        air.pickAirBase(4);
+        TypeInto(air.hqs, QStringLiteral("2"));
+        {
+            ErrorBoxWatcher watcher;
+            TypeInto(air.shipFlak, QStringLiteral("x"));
+            air.attAtA->setFocus(Qt::TabFocusReason); // leaving the ship flak fails too
+            QCOMPARE(watcher.messages.size(), 2);
+        }
+        QStringList shownUnderTheBox;
+        QTimer look;
+        look.setInterval(5);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            shownUnderTheBox << QStringList{box->text(), air.hqs->text(), air.shipFlak->text(),
+                                            air.airBase->currentText(), air.header->text()}
+                                    .join(QLatin1Char('|'));
+            box->button(QMessageBox::Ok)->click();
+        });
+        look.start();
+        Click(air.resetFlak);
+        QCOMPARE(shownUnderTheBox, QStringList{"'x' is not a valid integer value.|0|x|None|4 pts"});
+        QCOMPARE(air.shipFlak->text(), QStringLiteral("0"));
         QCOMPARE(air.header->text(), Pts(0));
     }
 

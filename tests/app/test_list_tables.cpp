@@ -84,10 +84,9 @@ private slots:
         TfMain* w = window.get();
         const talvex::tabs::Session& session = w->session();
         auto* barragePage = Find<BarragePage>(w, "TabSheet2");
-        auto* airPage = Find<AirPage>(w, "TabSheet4");
         QCOMPARE(session.ground.terrain, Terrain::Open);
         QCOMPARE(barragePage->choices().re, ReBand::Over1To3);
-        QCOMPARE(airPage->airBase(), AirBase::None);
+        QCOMPARE(session.air.airBase, AirBase::None);
         QCOMPARE(session.misc.airDropType, AirDropType::ParadropFriendlyClear);
 
         ShowEveryTab(w);
@@ -105,7 +104,7 @@ private slots:
         QCOMPARE(chosen.unitTerrain, Terrain::Open);
         ShowTab(w, QStringLiteral("Air"));
         PickWithKeys(Find<QComboBox>(w, "cbFlakAB"), 4);
-        QCOMPARE(airPage->airBase(), AirBase::Level3);
+        QCOMPARE(session.air.airBase, AirBase::Level3);
         ShowTab(w, QStringLiteral("Misc."));
         PickWithKeys(Find<QComboBox>(w, "cbAirDropType"), 5);
         QCOMPARE(session.misc.airDropType, AirDropType::GliderFriendlyClosed);

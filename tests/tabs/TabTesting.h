@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct TestSession {
               } catch (const WholeMessage& e) {
                   carriedOn.push_back(e.message());
               }
+              if (onCarriedOn)
+                  onCarriedOn();
           })
     {}
 
@@ -68,6 +71,8 @@ struct TestSession {
     }
 
     std::vector<std::string> carriedOn; // errors shown while an action went on
+    // Runs as each of them is shown: a test looks at what the tab shows then.
+    std::function<void()> onCarriedOn;
     Session session;
 };
 

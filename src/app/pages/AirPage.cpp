@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-// The Air tab: air-to-air combat and flak.
-//
-// Air to air: both dice are rolled before either rating is read; the result
-// names the side that aborts. Flak: UpdateFlak keeps the total current from
-// the flak sources (every pick, keystroke, spinner step and text set by
-// another action), and "Resolve Flak" rolls against it and picks the planes.
+// The Air tab on the screen: air-to-air combat and flak (tabs::AirTab).
 #include "pages/AirPage.h"
 
 #include "ui_AirPage.h"
@@ -14,18 +9,19 @@
 #include "controls/Announcer.h"
 #include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
-#include "controls/DiceService.h"
+#include "controls/FieldViews.h"
 #include "controls/Fonts.h"
-#include "controls/NumberFields.h"
 #include "controls/ResultField.h"
+#include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
-#include "core/air/AirCombat.h"
-#include "core/air/Flak.h"
 #include "pages/AirLists.h"
 
 #include <QListWidgetItem>
+#include <QScopedValueRollback>
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace talvex::app {
@@ -37,8 +33,8 @@ constexpr int kFlakRows = 5;
 
 } // namespace
 
-AirPage::AirPage(DiceService& dice, ControlEvents& events, QWidget* parent)
-    : OnDemandPage(QStringLiteral("TabSheet4"), parent), dice_(dice), events_(events)
+AirPage::AirPage(tabs::AirTab& air, ControlEvents& events, QWidget* parent)
+    : OnDemandPage(QStringLiteral("TabSheet4"), parent), air_(air), events_(events)
 {}
 
 void AirPage::build()
@@ -66,7 +62,6 @@ void AirPage::build()
     ui->lbFlakResult->setUniformItemSizes(true);
     ui->lbFlakResult->resize(ui->lbFlakResult->width(),
                              kFlakRows * kFlakRowHeight + 2 * ui->lbFlakResult->frameWidth());
-    ui->cbFlakAB->setCurrentIndex(-1); // no selection until the reset picks "None"
 
     const std::pair<QLabel*, QWidget*> captions[] = {
         {ui->Label24, ui->tAttAtA},  {ui->Label32, ui->tDefAtA}, {ui->Label29, ui->tQtyPlanes},
@@ -89,143 +84,118 @@ void AirPage::build()
     ui->UpDown3->associate(ui->tShipFlak, 0, 5, &events_);
     ui->UpDown4->associate(ui->tQtyCAP, 0, 5, &events_);
 
-    events_.onClick(ui->bResolveAtA, [this] { bResolveAtAClick(); });
-
-    // Every change of a flak source recomputes the total.
-    events_.onPick(ui->cbFlakAB, [this] { UpdateFlak(); });
-    for (QLineEdit* count : {ui->tQtyHqs, ui->tShipFlak, ui->tQtyCAP})
-        events_.onChange(count, [this] { UpdateFlak(); });
-    // Leaving a count: the planes are kept to a group, the others above zero.
-    events_.onExit(ui->tQtyPlanes, [this] { tQtyPlanesExit(); });
-    for (QLineEdit* count : {ui->tQtyHqs, ui->tShipFlak, ui->tQtyCAP}) {
-        events_.onExit(count, [this, count] {
-            if (ReadIntegerField(count->text()) < 0)
-                events_.setText(count, QStringLiteral("0"));
+    using tabs::AirTab;
+    // Every keystroke and spinner step goes into the tab; a flak count's
+    // change works the total out again.
+    const std::tuple<QLineEdit*, std::string AirTab::*, void (AirTab::*)()> edits[] = {
+        {ui->tAttAtA, &AirTab::attackerRating, nullptr},
+        {ui->tDefAtA, &AirTab::defenderRating, nullptr},
+        {ui->tQtyPlanes, &AirTab::planes, nullptr},
+        {ui->tQtyHqs, &AirTab::hqs, &AirTab::updateFlak},
+        {ui->tShipFlak, &AirTab::shipFlak, &AirTab::updateFlak},
+        {ui->tQtyCAP, &AirTab::cap, &AirTab::updateFlak},
+    };
+    for (const auto& [edit, text, changed] : edits) {
+        events_.onChange(edit, [this, edit = edit, text = text, changed = changed] {
+            if (showing_)
+                return;
+            air_.*text = edit->text().toStdString();
+            if (changed)
+                run(changed);
         });
     }
-    // The bombers box shares the patrol-zone action.
-    events_.onClick(ui->cbCAPZone, [this] { cbCAPZoneClick(); });
-    events_.onClick(ui->cbStrategicBombers, [this] { cbCAPZoneClick(); });
-    events_.onClick(ui->cbEscort, [this] { cbEscortClick(); });
-    events_.onClick(ui->bFlak, [this] { bFlakClick(); });
-    events_.onClick(ui->bResetFlak, [this] { bResetFlakClick(); });
+    events_.onPick(ui->cbFlakAB, [this] {
+        air_.airBase = air::kAirBaseList.chosen(ui->cbFlakAB);
+        run(&AirTab::updateFlak);
+    });
+    // Leaving a count: the tab keeps it within its bounds.
+    const std::pair<QLineEdit*, void (AirTab::*)()> exits[] = {
+        {ui->tQtyPlanes, &AirTab::leavePlanes},
+        {ui->tQtyHqs, &AirTab::leaveHqs},
+        {ui->tShipFlak, &AirTab::leaveShipFlak},
+        {ui->tQtyCAP, &AirTab::leaveCap},
+    };
+    for (const auto& [edit, leave] : exits)
+        events_.onExit(edit, [this, leave = leave] { run(leave); });
+    const std::tuple<QCheckBox*, bool AirTab::*, void (AirTab::*)()> boxes[] = {
+        {ui->cbCAPZone, &AirTab::capZone, &AirTab::clickCapZone},
+        {ui->cbStrategicBombers, &AirTab::strategicBombers, &AirTab::clickStrategicBombers},
+        {ui->cbEscort, &AirTab::escort, &AirTab::clickEscort},
+    };
+    for (const auto& [box, ticked, click] : boxes) {
+        events_.onClick(box, [this, box = box, ticked = ticked, click = click] {
+            air_.*ticked = box->isChecked();
+            run(click);
+        });
+    }
+    events_.onClick(ui->bResolveAtA, [this] { run(&AirTab::resolveAtA); });
+    events_.onClick(ui->bFlak, [this] { run(&AirTab::resolveFlak); });
+    events_.onClick(ui->bResetFlak, [this] { run(&AirTab::resetFlak); });
     // No default button: Enter on this tab clicks only a focused button.
 
     // The state start-up shows.
-    RunGuarded(this, [this] { bResetFlakClick(); });
+    showTab();
 }
 
 AirPage::~AirPage() = default;
 
-AirBase AirPage::airBase() const
+void AirPage::run(void (tabs::AirTab::*action)())
 {
-    return ui ? air::kAirBaseList.chosen(ui->cbFlakAB) : air::kStartAirBase;
+    RunThenShow([this, action] { (air_.*action)(); }, [this] { showTab(); });
 }
 
-// ---- Air to air ------------------------------------------------------------
-
-void AirPage::bResolveAtAClick()
+void AirPage::showTab()
 {
-    const AtADice dice = RollAtADice(dice_.roller());
-    const std::int64_t attacker = ReadIntegerField(ui->tAttAtA->text());
-    const std::int64_t defender = ReadIntegerField(ui->tDefAtA->text());
-    const AtAResult result = ResolveAtA(dice, attacker, defender);
-    ShowResult(ui->tAtADR, TextOf(AtADiceText(result)));
-    ShowResult(ui->tAtAResult, TextOf(AtAResultText(result)));
+    const QScopedValueRollback following(showing_, true);
+    const std::uint64_t shownBefore = shownUpTo_;
+    ui->cbCAPZone->setChecked(air_.capZone);
+    ui->cbStrategicBombers->setChecked(air_.strategicBombers);
+    ui->cbEscort->setChecked(air_.escort);
+    ui->cbEscort->setEnabled(air_.escortEnabled);
+    ui->lblCAP->setEnabled(air_.capEnabled);
+    ui->tQtyCAP->setEnabled(air_.capEnabled);
+    if (ui->lblCAP->text() != TextOf(air_.capCaption))
+        ui->lblCAP->setText(TextOf(air_.capCaption));
+    const std::pair<QLineEdit*, const std::string&> edits[] = {
+        {ui->tAttAtA, air_.attackerRating}, {ui->tDefAtA, air_.defenderRating},
+        {ui->tQtyPlanes, air_.planes},      {ui->tQtyHqs, air_.hqs},
+        {ui->tShipFlak, air_.shipFlak},     {ui->tQtyCAP, air_.cap},
+    };
+    for (const auto& [edit, text] : edits)
+        events_.setText(edit, TextOf(text));
+    air::kAirBaseList.choose(ui->cbFlakAB, air_.airBase);
+    ShowFields({{ui->tAtADR, air_.ataDice},
+                {ui->tAtAResult, air_.ataResult},
+                {ui->lblFlakDR, air_.flakDice},
+                {ui->lblFlakPoints, air_.flakTotal}},
+               shownUpTo_);
+    showFlakPlanes(shownBefore);
 }
 
-// ---- Flak total ------------------------------------------------------------
-
-void AirPage::UpdateFlak()
+void AirPage::showFlakPlanes(std::uint64_t shownBefore)
 {
-    // The total follows every step, so a count that cannot be read leaves
-    // the sum of the sources before it (and the header as it was).
-    FlakTotal total;
-    flakPoints_ = 0;
-    const auto keep = [&] { flakPoints_ = total.stored(); };
-
-    total.addAirBase(airBase());
-    keep();
-    total.add(ReadIntegerField(ui->tQtyHqs->text()));
-    keep();
-    total.add(ReadIntegerField(ui->tShipFlak->text()));
-    keep();
-    if (ui->cbCAPZone->isChecked()) {
-        total.addCap(ReadIntegerField(ui->tQtyCAP->text()), ui->cbEscort->isChecked());
-        keep();
-    }
-    total.applyCap();
-    keep();
-    if (ui->cbStrategicBombers->isChecked()) {
-        total.halveForStrategicBombers();
-        keep();
-    }
-    ShowResult(ui->lblFlakPoints, QString::number(total.value()) + QStringLiteral(" pts"));
-}
-
-void AirPage::cbCAPZoneClick()
-{
-    const bool patrolZone = ui->cbCAPZone->isChecked();
-    ui->cbEscort->setEnabled(patrolZone);
-    events_.setChecked(ui->cbEscort, true); // runs the escort action when it changes
-    cbEscortClick();
-    ui->lblCAP->setEnabled(patrolZone);
-    ui->tQtyCAP->setEnabled(patrolZone);
-    events_.setText(ui->tQtyCAP, QStringLiteral("0"));
-}
-
-void AirPage::cbEscortClick()
-{
-    UpdateFlak();
-    ui->lblCAP->setText(ui->cbEscort->isChecked() ? QStringLiteral("# CAP AtA >= Escort AtA")
-                                                  : QStringLiteral("# CAP Units"));
-}
-
-void AirPage::bResetFlakClick()
-{
-    events_.setText(ui->tQtyPlanes, QStringLiteral("1"));
-    air::kAirBaseList.choose(ui->cbFlakAB, air::kStartAirBase);
-    events_.setText(ui->tQtyHqs, QStringLiteral("0"));
-    events_.setText(ui->tShipFlak, QStringLiteral("0"));
-    events_.setChecked(ui->cbCAPZone, false);
-    events_.setChecked(ui->cbStrategicBombers, false);
-    ui->lbFlakResult->clear();
-    ui->lblFlakDR->setText(QString());
-    UpdateFlak();
-}
-
-// ---- Exit checks -------------------------------------------------------------
-
-void AirPage::tQtyPlanesExit()
-{
-    if (ReadIntegerField(ui->tQtyPlanes->text()) > kMaxPlanes)
-        events_.setText(ui->tQtyPlanes, QString::number(kMaxPlanes));
-    if (ReadIntegerField(ui->tQtyPlanes->text()) < kMinPlanes)
-        events_.setText(ui->tQtyPlanes, QString::number(kMinPlanes));
-}
-
-// ---- Resolution ----------------------------------------------------------------
-
-void AirPage::bFlakClick()
-{
-    ui->lbFlakResult->clear();
-    const std::int32_t typed = ReadIntegerField(ui->tQtyPlanes->text());
-    // A count outside 1..4 that got here without the exit check (text set
-    // while the field had no focus) is corrected the same way before any die:
-    // the selection below needs a group of one to four planes.
-    const int planes = PlanesInGroup(typed);
-    if (planes != typed)
-        events_.setText(ui->tQtyPlanes, QString::number(planes));
-
-    const FlakDice dice = RollFlakDice(dice_.roller());
-    ShowResult(ui->lblFlakDR, TextOf(FlakDiceText(dice)));
-    const FlakOutcome outcome = FlakOutcomeFor(dice, flakPoints_);
-    const std::vector<PlaneFate> fates = SelectFlakPlanes(planes, outcome, dice_.roller());
-    for (int plane = 1; plane <= planes; ++plane) {
-        auto* item = new QListWidgetItem(TextOf(PlaneLine(plane, fates[static_cast<std::size_t>(plane - 1)])));
+    QListWidget* const list = ui->lbFlakResult;
+    const std::vector<tabs::ResultLine>& lines = air_.flakPlanes;
+    const auto shown = [&] {
+        if (list->count() != static_cast<int>(lines.size()))
+            return false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].written > shownBefore || list->item(static_cast<int>(i))->text() != TextOf(lines[i].text))
+                return false;
+        }
+        return true;
+    };
+    if (shown())
+        return;
+    list->clear();
+    for (const tabs::ResultLine& line : lines) {
+        auto* item = new QListWidgetItem(TextOf(line.text));
         item->setSizeHint(QSize(0, kFlakRowHeight));
-        ui->lbFlakResult->addItem(item);
-        Announce(ui->lbFlakResult, item->text());
+        list->addItem(item);
+        if (line.written > shownBefore) {
+            Announce(list, item->text());
+            shownUpTo_ = std::max(shownUpTo_, line.written);
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls/OnDemandPage.h"
-#include "core/air/Flak.h"
+#include "tabs/AirTab.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,42 +14,36 @@ class AirPage;
 
 namespace talvex::app {
 
-class DiceService;
 class ControlEvents;
 
-// The Air tab: air-to-air combat, and flak against a total kept current from
-// the flak sources as the player changes them.
+// The Air tab (tabs::AirTab) on the screen: every keystroke, spinner step,
+// tick, pick and exit from a count goes into the tab; after each of them and
+// each button, the page shows what the tab shows.
 class AirPage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    AirPage(DiceService& dice, ControlEvents& events, QWidget* parent);
+    AirPage(tabs::AirTab& air, ControlEvents& events, QWidget* parent);
     ~AirPage() override;
 
-    // The flak total a resolution uses. The header shows it, except after a
-    // count that could not be read: then it holds the sum so far.
-    std::int32_t flakPoints() const { return flakPoints_; }
-
-    // The air base the list shows, read without running anything; before the
-    // page is first shown, the one start-up picks.
-    AirBase airBase() const;
+    // The flak total a resolution uses (tabs::AirTab::flakPoints).
+    std::int32_t flakPoints() const { return air_.flakPoints(); }
 
 private:
     void build() override;
-    // The flak "Reset" button; also the start-up state.
-    void bResetFlakClick();
-    void bResolveAtAClick();
-    void UpdateFlak();
-    void cbCAPZoneClick();
-    void cbEscortClick();
-    void bFlakClick();
-    void tQtyPlanesExit();
+    // Runs an action of the tab, then shows what the tab shows.
+    void run(void (tabs::AirTab::*action)());
+    // What the tab shows, onto the controls.
+    void showTab();
+    // The planes list, refilled when the tab's lines changed; the lines
+    // written since `shownBefore` are announced.
+    void showFlakPlanes(std::uint64_t shownBefore);
 
     std::unique_ptr<Ui::AirPage> ui;
-    DiceService& dice_;
+    tabs::AirTab& air_;
     ControlEvents& events_;
-    // Written only by UpdateFlak.
-    std::int32_t flakPoints_ = 0;
+    bool showing_ = false;        // the controls follow the tab: nothing goes back
+    std::uint64_t shownUpTo_ = 0; // the last result shown (tabs/Stamp.h)
 };
 
 } // namespace talvex::app

@@ -14,6 +14,7 @@
 #include "controls/Fonts.h"
 #include "controls/PageMenu.h"
 #include "controls/ResultsText.h"
+#include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
 #include "controls/WindowKeys.h"
 #include "pages/AirPage.h"
@@ -65,10 +66,14 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
 {
     // The tabs' behaviour; decimals read with the regional settings' separator
     // as they stand when read. An error an action carries on after is shown
-    // at once, over what the page shows by then.
+    // at once, over what the action has written by then: its page shows that
+    // first.
     session_ = std::make_unique<talvex::tabs::Session>(
         0, talvex::tabs::NumberFormat([] { return QLocale().decimalPoint().toStdString(); }),
-        [this](const std::exception_ptr& error) { ShowErrorBox(this, ErrorMessage(error)); });
+        [this](const std::exception_ptr& error) {
+            RunningAction::showSoFar();
+            ShowErrorBox(this, ErrorMessage(error));
+        });
     dice_ = std::make_unique<DiceService>(session_->dice);
     InstallAccessibleInterfaces();
     // The controls are laid out in the window's face from the start; the
@@ -98,7 +103,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     tabs->addTab(new TurnPage(session_->turn, *events_, tabs), QStringLiteral("Turn"));
     tabs->addTab(new GroundPage(session_->ground, *events_, tabs), QStringLiteral("Ground"));
     tabs->addTab(new BarragePage(*dice_, *events_, tabs), QStringLiteral("Barrage"));
-    tabs->addTab(new AirPage(*dice_, *events_, tabs), QStringLiteral("Air"));
+    tabs->addTab(new AirPage(session_->air, *events_, tabs), QStringLiteral("Air"));
     tabs->addTab(new MiscPage(session_->misc, *events_, tabs), QStringLiteral("Misc."));
     auto* const stats = new StatsPage(session_->stats, *dice_, tabs);
     tabs->addTab(stats, QStringLiteral("Stats"));
