@@ -2,24 +2,101 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "core/barrage/BarrageTypes.h"
+#include "core/chances/BarrageChances.h"
+#include "core/tables/Terrain.h"
 #include "tabs/CarryOn.h"
+#include "tabs/ResultField.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace talvex::tabs {
 
 class SessionDice;
-struct NumberFormat;
+class NumberFormat;
 
-// The Barrage tab.
+// The Barrage tab: barrage against ground units, ships, supply and
+// facilities, with the column list of the chosen target's table. What the
+// player edits is as start-up leaves it ("Reset").
 class BarrageTab {
 public:
-    BarrageTab(SessionDice& dice, const NumberFormat& numbers, const CarryOnError& carryOn)
-        : dice_(dice), numbers_(numbers), carryOn_(carryOn)
-    {}
+    BarrageTab(SessionDice& dice, const NumberFormat& numbers, const CarryOnError& carryOn);
+
+    // What the player edits: the picks as game values, the boxes as ticked,
+    // the points as typed.
+    BarrageAttacker attacker = BarrageAttacker::Artillery;
+    BarrageTarget target = BarrageTarget::GroundUnit;
+    std::string points = "8";
+    // Against ground units and ships.
+    ReBand re = ReBand::Over1To3;
+    Terrain unitTerrain = Terrain::Open;
+    HedgehogLevel hedgehog = HedgehogLevel::None;
+    bool strategicMove = false;
+    bool spotter = true;
+    // Against supply.
+    SupplyPoints supplyPoints = SupplyPoints::ZeroTo5;
+    Terrain supplyTerrain = Terrain::Open;
+    bool supplyHedgehog = false;
+    // Against facilities.
+    FacilityKind facility = FacilityKind::AirBase;
+
+    // What it shows.
+    ResultField result; // "Barrage Result": red when adverse, green otherwise
+    ResultField column; // "Column (Original/Final)"
+    ResultField roll;   // "Barrage DR / Kicker"
+    // The target whose modifiers are shown (ships have none).
+    BarrageTarget panel() const { return panel_; }
+    // Whether the spotter box can be ticked: not for a ship's barrage.
+    bool spotterEnabled() const { return spotterEnabled_; }
+    // The column list of the target's table, a line per column, and the line
+    // picked in it (from 0), if any.
+    const std::vector<std::string>& columnLines() const { return columnLines_; }
+    std::optional<int> pickedLine() const { return pickedLine_; }
+    // How many times the column list has been filled: each fill is a list
+    // anew, with no line picked or marked.
+    std::uint64_t columnListFills() const { return columnListFills_; }
+
+    // The player picks the attacker: a ship fires without a spotter, any
+    // other attacker with one.
+    void pickAttacker(BarrageAttacker picked);
+    // The player picks the target: the unit modifiers back to their start,
+    // its panel shown, its table's column list and its starting points.
+    void pickTarget(BarrageTarget picked);
+    // The player picks line `line` (from 0) of the column list: the points
+    // become its column's threshold.
+    void pickLine(int line);
+    // "Resolve Barrage": the dice first (2d6 and a kicker for ground units
+    // and ships, 1d6 otherwise), then the points; points it cannot read stop
+    // it with the dice counted and nothing written.
+    void resolveBarrage();
+    // "Reset": every input back to its start, every result cleared.
+    void resetBarrage();
+
+    // The inputs "Resolve Barrage" reads, read as it reads them, without its
+    // dice: throws where it would stop after them.
+    BarrageChanceInputs chanceInputs() const;
+    // The inputs in words, as the player set them: the attacker, the target
+    // and the points, then what the target's resolution reads.
+    std::string inputsText() const;
 
 private:
-    [[maybe_unused]] SessionDice& dice_;
-    [[maybe_unused]] const NumberFormat& numbers_;
+    // Fills the column list with `shown`'s table and sets its starting points.
+    void resetColumnList(BarrageTarget shown);
+
+    SessionDice& dice_;
+    const NumberFormat& numbers_;
+    // No field of this tab is set by another action with a change action of
+    // its own, so nothing here carries on after an error yet.
     [[maybe_unused]] const CarryOnError& carryOn_;
+
+    BarrageTarget panel_ = BarrageTarget::GroundUnit;
+    bool spotterEnabled_ = true;
+    std::vector<std::string> columnLines_;
+    std::optional<int> pickedLine_;
+    std::uint64_t columnListFills_ = 0;
 };
 
 } // namespace talvex::tabs

@@ -178,6 +178,7 @@ private slots:
     void oneDieBarrage();
     void columnListFollowsTheTargetType();
     void pickingALineSetsItsThreshold();
+    void anUnselectedLineStaysUnselected();
     void attackerTypeSetsTheSpotter();
     void targetTypeNeutralisesOnlyTheUnitModifiers();
     void resetRestoresEveryDefault();
@@ -398,6 +399,23 @@ void BarrageTest::pickingALineSetsItsThreshold()
     ScriptDice(t.window.get(), {4, 4, 1});
     Click(t.resolve);
     QCOMPARE(t.column->text(), QString("8/8"));
+}
+
+// Ctrl and a click unselect the picked line, and change nothing else; the
+// next action leaves it unselected.
+void BarrageTest::anUnselectedLineStaysUnselected()
+{
+    BarrageTab t = OpenBarrageTab();
+    ClickLine(t.columns, 7);
+    const QPoint line = t.columns->visualItemRect(t.columns->item(7)).center();
+    QTest::mouseClick(t.columns->viewport(), Qt::LeftButton, Qt::ControlModifier, line);
+    QVERIFY(t.columns->selectedItems().isEmpty());
+    QCOMPARE(t.points->text(), QString("25"));
+
+    ScriptDice(t.window.get(), {4, 4, 1});
+    Click(t.resolve);
+    QCOMPARE(t.column->text(), QString("25/25"));
+    QVERIFY(t.columns->selectedItems().isEmpty());
 }
 
 void BarrageTest::attackerTypeSetsTheSpotter()

@@ -6,13 +6,9 @@
 #include "TestSupport.h"
 
 #include "pages/AirLists.h"
-#include "pages/AirPage.h"
 #include "pages/BarrageLists.h"
-#include "pages/BarragePage.h"
 #include "pages/GroundLists.h"
-#include "pages/GroundPage.h"
 #include "pages/MiscLists.h"
-#include "pages/MiscPage.h"
 #include "tabs/Session.h"
 
 #include <QTest>
@@ -83,9 +79,8 @@ private slots:
         auto window = OpenWindow();
         TfMain* w = window.get();
         const talvex::tabs::Session& session = w->session();
-        auto* barragePage = Find<BarragePage>(w, "TabSheet2");
         QCOMPARE(session.ground.terrain, Terrain::Open);
-        QCOMPARE(barragePage->choices().re, ReBand::Over1To3);
+        QCOMPARE(session.barrage.re, ReBand::Over1To3);
         QCOMPARE(session.air.airBase, AirBase::None);
         QCOMPARE(session.misc.airDropType, AirDropType::ParadropFriendlyClear);
 
@@ -97,11 +92,10 @@ private slots:
         PickWithKeys(Find<QComboBox>(w, "cbDefType"), 2);
         PickWithKeys(Find<QComboBox>(w, "cbSupplyTerrain"), 3);
         PickWithKeys(Find<QComboBox>(w, "cbDefSupplyPoints"), 1);
-        const BarrageChoices chosen = barragePage->choices();
-        QCOMPARE(chosen.target, BarrageTarget::Supply);
-        QCOMPARE(chosen.supplyTerrain, Terrain::ExtrClose);
-        QCOMPARE(chosen.supplyPoints, SupplyPoints::FiveTo14_9);
-        QCOMPARE(chosen.unitTerrain, Terrain::Open);
+        QCOMPARE(session.barrage.target, BarrageTarget::Supply);
+        QCOMPARE(session.barrage.supplyTerrain, Terrain::ExtrClose);
+        QCOMPARE(session.barrage.supplyPoints, SupplyPoints::FiveTo14_9);
+        QCOMPARE(session.barrage.unitTerrain, Terrain::Open);
         ShowTab(w, QStringLiteral("Air"));
         PickWithKeys(Find<QComboBox>(w, "cbFlakAB"), 4);
         QCOMPARE(session.air.airBase, AirBase::Level3);

@@ -1,11 +1,5 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-// The Barrage tab: barrage against ground units, ships, supply and facilities.
-//
-// Each resolver rolls its dice first, then reads the points and the
-// modifiers, hands them to the rules library and writes the three result
-// fields. A points text that cannot be read stops the action after the dice
-// are counted and before anything is written.
 #include "pages/BarragePage.h"
 
 #include "ui_BarragePage.h"
@@ -13,15 +7,13 @@
 #include "controls/AccessibleNames.h"
 #include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
-#include "controls/DiceService.h"
+#include "controls/FieldViews.h"
 #include "controls/Fonts.h"
-#include "controls/NumberFields.h"
 #include "controls/ResultField.h"
+#include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
 #include "controls/WindowKeys.h"
-#include "core/barrage/BarrageResolver.h"
-#include "core/barrage/BarrageTables.h"
 #include "pages/BarrageLists.h"
 
 #include <QCheckBox>
@@ -30,8 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
-#include <array>
 #include <utility>
 
 namespace talvex::app {
@@ -40,19 +32,10 @@ namespace {
 
 constexpr int kColumnLineHeight = 16;
 
-// Writes an outcome into the tab's three result fields.
-void ShowOutcome(Ui::BarragePage& page, const BarrageOutcome& outcome)
-{
-    PaintFixed(page.tUBDefenderResult, outcome.adverse ? kResultRed : kResultGreen);
-    ShowResult(page.tUBDefenderResult, TextOf(outcome.result));
-    ShowResult(page.tUBColumn, TextOf(outcome.columns));
-    ShowResult(page.tBarrageDR, TextOf(outcome.dice));
-}
-
 } // namespace
 
-BarragePage::BarragePage(DiceService& dice, ControlEvents& events, QWidget* parent)
-    : OnDemandPage(QStringLiteral("TabSheet2"), parent), dice_(dice), events_(events)
+BarragePage::BarragePage(tabs::BarrageTab& barrage, ControlEvents& events, QWidget* parent)
+    : OnDemandPage(QStringLiteral("TabSheet2"), parent), barrage_(barrage), events_(events)
 {}
 
 void BarragePage::build()
@@ -92,17 +75,52 @@ void BarragePage::build()
     for (const auto& [field, caption] : results)
         MarkResultField(field, caption);
 
-    events_.onPick(ui->cbAttType, [this] { cbAttTypeChange(); });
-    events_.onPick(ui->cbDefType, [this] { cbDefTypeChange(); });
-    events_.onSelect(ui->lbColumns, [this] { lbColumnsClick(); });
+    // Every pick, tick, keystroke and line picked goes into the tab.
+    events_.onPick(ui->cbAttType, [this] {
+        runThenShow([this] { barrage_.pickAttacker(barrage::kAttackerList.chosen(ui->cbAttType)); });
+    });
+    events_.onPick(ui->cbDefType, [this] {
+        runThenShow([this] { barrage_.pickTarget(barrage::kTargetList.chosen(ui->cbDefType)); });
+    });
+    events_.onPick(ui->cbDefRE, [this] { barrage_.re = barrage::kReList.chosen(ui->cbDefRE); });
+    events_.onPick(ui->cbDefTerrain,
+                   [this] { barrage_.unitTerrain = barrage::kUnitTerrainList.chosen(ui->cbDefTerrain); });
+    events_.onPick(ui->cbDefHog, [this] { barrage_.hedgehog = barrage::kHedgehogList.chosen(ui->cbDefHog); });
+    events_.onPick(ui->cbDefSupplyPoints,
+                   [this] { barrage_.supplyPoints = barrage::kSupplyPointsList.chosen(ui->cbDefSupplyPoints); });
+    events_.onPick(ui->cbSupplyTerrain,
+                   [this] { barrage_.supplyTerrain = barrage::kSupplyTerrainList.chosen(ui->cbSupplyTerrain); });
+    events_.onPick(ui->cbFacility, [this] { barrage_.facility = barrage::kFacilityList.chosen(ui->cbFacility); });
+    const std::pair<QCheckBox*, bool tabs::BarrageTab::*> boxes[] = {
+        {ui->cbDefStratMode, &tabs::BarrageTab::strategicMove},
+        {ui->cbSpotter, &tabs::BarrageTab::spotter},
+        {ui->cbSupplyHog, &tabs::BarrageTab::supplyHedgehog},
+    };
+    for (const auto& [box, ticked] : boxes)
+        events_.onClick(box, [this, box = box, ticked = ticked] { barrage_.*ticked = box->isChecked(); });
+    events_.onChange(ui->tBarragePoints, [this] {
+        if (!showing_)
+            barrage_.points = ui->tBarragePoints->text().toStdString();
+    });
+    events_.onSelect(ui->lbColumns, [this] {
+        // The selected line, not merely the current one: the list marks a
+        // current line without selecting it when the Tab key brings the
+        // focus in.
+        const QList<QListWidgetItem*> selected = ui->lbColumns->selectedItems();
+        if (showing_ || selected.isEmpty())
+            return;
+        const int line = ui->lbColumns->row(selected.first());
+        runThenShow([this, line] { barrage_.pickLine(line); });
+    });
+
     // A click into the points selects them, so typing replaces them.
     events_.onClick(ui->tBarragePoints, [points = ui->tBarragePoints] { SelectFirst20(points); });
-    events_.onClick(ui->bResolveBarrage, [this] { bResolveBarrageClick(); });
-    events_.onClick(ui->bResetBarrage, [this] { bResetBarrageClick(); });
+    events_.onClick(ui->bResolveBarrage, [this] { runThenShow([this] { barrage_.resolveBarrage(); }); });
+    events_.onClick(ui->bResetBarrage, [this] { runThenShow([this] { barrage_.resetBarrage(); }); });
     WindowKeys::setDefaultButton(this, ui->bResolveBarrage);
 
     // The state start-up shows.
-    RunGuarded(this, [this] { bResetBarrageClick(); });
+    showTab();
 }
 
 BarragePage::~BarragePage() = default;
@@ -110,154 +128,82 @@ BarragePage::~BarragePage() = default;
 BarrageChoices BarragePage::choices() const
 {
     BarrageChoices choices;
-    if (!ui)
-        return choices;
-    choices.attacker = barrage::kAttackerList.chosen(ui->cbAttType);
-    choices.target = barrage::kTargetList.chosen(ui->cbDefType);
-    choices.re = barrage::kReList.chosen(ui->cbDefRE);
-    choices.unitTerrain = barrage::kUnitTerrainList.chosen(ui->cbDefTerrain);
-    choices.hedgehog = barrage::kHedgehogList.chosen(ui->cbDefHog);
-    choices.supplyPoints = barrage::kSupplyPointsList.chosen(ui->cbDefSupplyPoints);
-    choices.supplyTerrain = barrage::kSupplyTerrainList.chosen(ui->cbSupplyTerrain);
-    choices.facility = barrage::kFacilityList.chosen(ui->cbFacility);
+    choices.attacker = barrage_.attacker;
+    choices.target = barrage_.target;
+    choices.re = barrage_.re;
+    choices.unitTerrain = barrage_.unitTerrain;
+    choices.hedgehog = barrage_.hedgehog;
+    choices.supplyPoints = barrage_.supplyPoints;
+    choices.supplyTerrain = barrage_.supplyTerrain;
+    choices.facility = barrage_.facility;
     return choices;
 }
 
-void BarragePage::bResetBarrageClick()
+template <typename Action>
+void BarragePage::runThenShow(Action action)
 {
-    const BarrageChoices start;
-    barrage::kAttackerList.choose(ui->cbAttType, start.attacker);
-    events_.setChecked(ui->cbSpotter, true);
-    ui->cbSpotter->setEnabled(true);
-
-    barrage::kTargetList.choose(ui->cbDefType, start.target);
-    cbDefTypeChange(); // the target's modifiers, panel, table and points
-
-    barrage::kSupplyPointsList.choose(ui->cbDefSupplyPoints, start.supplyPoints);
-    barrage::kSupplyTerrainList.choose(ui->cbSupplyTerrain, start.supplyTerrain);
-    events_.setChecked(ui->cbSupplyHog, false);
-    barrage::kFacilityList.choose(ui->cbFacility, start.facility);
-
-    ui->tUBDefenderResult->clear();
-    PaintDesktop(ui->tUBDefenderResult, DesktopColours::PanelBackground);
-    ui->tUBColumn->clear();
-    ui->tBarrageDR->clear();
+    RunThenShow(std::move(action), [this] { showTab(); });
 }
 
-void BarragePage::cbAttTypeChange()
+void BarragePage::showTab()
 {
-    const bool ship = barrage::kAttackerList.chosen(ui->cbAttType) == BarrageAttacker::Ship;
-    events_.setChecked(ui->cbSpotter, !ship);
-    ui->cbSpotter->setEnabled(!ship);
+    const QScopedValueRollback following(showing_, true);
+    barrage::kAttackerList.choose(ui->cbAttType, barrage_.attacker);
+    ui->cbSpotter->setChecked(barrage_.spotter);
+    ui->cbSpotter->setEnabled(barrage_.spotterEnabled());
+
+    barrage::kTargetList.choose(ui->cbDefType, barrage_.target);
+    barrage::kReList.choose(ui->cbDefRE, barrage_.re);
+    barrage::kUnitTerrainList.choose(ui->cbDefTerrain, barrage_.unitTerrain);
+    barrage::kHedgehogList.choose(ui->cbDefHog, barrage_.hedgehog);
+    ui->cbDefStratMode->setChecked(barrage_.strategicMove);
+    const BarrageTarget panel = barrage_.panel();
+    ui->pnlUnitBarrage->setVisible(panel == BarrageTarget::GroundUnit);
+    ui->pnlShipBarrage->setVisible(panel == BarrageTarget::Ship);
+    ui->pnlSupplyBarrage->setVisible(panel == BarrageTarget::Supply);
+    ui->pnlInstallationBarrage->setVisible(panel == BarrageTarget::Facility);
+    showColumnList();
+    events_.setText(ui->tBarragePoints, TextOf(barrage_.points));
+
+    barrage::kSupplyPointsList.choose(ui->cbDefSupplyPoints, barrage_.supplyPoints);
+    barrage::kSupplyTerrainList.choose(ui->cbSupplyTerrain, barrage_.supplyTerrain);
+    ui->cbSupplyHog->setChecked(barrage_.supplyHedgehog);
+    barrage::kFacilityList.choose(ui->cbFacility, barrage_.facility);
+
+    ShowFields({{ui->tUBDefenderResult, barrage_.result, true},
+                {ui->tUBColumn, barrage_.column},
+                {ui->tBarrageDR, barrage_.roll}},
+               shownUpTo_);
 }
 
-void BarragePage::cbDefTypeChange()
+void BarragePage::showColumnList()
 {
-    const BarrageChoices start;
-    barrage::kReList.choose(ui->cbDefRE, start.re);
-    barrage::kUnitTerrainList.choose(ui->cbDefTerrain, start.unitTerrain);
-    barrage::kHedgehogList.choose(ui->cbDefHog, start.hedgehog);
-    events_.setChecked(ui->cbDefStratMode, false);
-
-    const BarrageTarget target = barrage::kTargetList.chosen(ui->cbDefType);
-    ui->pnlUnitBarrage->setVisible(target == BarrageTarget::GroundUnit);
-    ui->pnlShipBarrage->setVisible(target == BarrageTarget::Ship);
-    ui->pnlSupplyBarrage->setVisible(target == BarrageTarget::Supply);
-    ui->pnlInstallationBarrage->setVisible(target == BarrageTarget::Facility);
-
-    ResetBarrageTable(target);
-}
-
-void BarragePage::ResetBarrageTable(BarrageTarget target)
-{
-    // The points each target's table starts from.
-    static constexpr std::array<const char*, kValueCount<BarrageTarget>> kDefaultPoints{"8", "8", "13", "11"};
-    const char* const points = kDefaultPoints[ValuePosition("ResetBarrageTable", "target type", target)];
-    const BarrageTable& table = BarrageTableOfTarget(target);
-
     QListWidget* list = ui->lbColumns;
-    list->clear(); // drops the selection too
-    for (int k = 1; k <= table.columnCount(); ++k) {
-        auto* item = new QListWidgetItem(TextOf(ColumnListLine(table, k)), list);
-        item->setSizeHint(QSize(list->viewport()->width(), kColumnLineHeight));
-        // The spaces align the columns on screen; a screen reader reads them as a pause each.
-        item->setData(Qt::AccessibleTextRole, item->text().simplified());
+    if (shownListFills_ != barrage_.columnListFills()) {
+        // A list filled anew: no line selected, none current.
+        shownListFills_ = barrage_.columnListFills();
+        shownLine_.reset();
+        list->clear();
+        for (const std::string& line : barrage_.columnLines()) {
+            auto* item = new QListWidgetItem(TextOf(line), list);
+            item->setSizeHint(QSize(list->viewport()->width(), kColumnLineHeight));
+            // The spaces align the columns on screen; a screen reader reads them as a pause each.
+            item->setData(Qt::AccessibleTextRole, item->text().simplified());
+        }
     }
-    events_.setText(ui->tBarragePoints, QString::fromLatin1(points));
-}
-
-void BarragePage::lbColumnsClick()
-{
-    // The selected line, not merely the current one: the list marks a current
-    // line without selecting it when the Tab key brings the focus in.
-    const QList<QListWidgetItem*> selected = ui->lbColumns->selectedItems();
-    if (selected.isEmpty())
+    // A line the tab picked since last shown. A line the player unselects
+    // (Ctrl and a click) is no pick: the tab keeps the points it gave.
+    const std::optional<int> picked = barrage_.pickedLine();
+    if (picked == shownLine_)
         return;
-    const int k = ui->lbColumns->row(selected.first()) + 1;
-    const BarrageTable& table = BarrageTableOfTarget(barrage::kTargetList.chosen(ui->cbDefType));
-    events_.setText(ui->tBarragePoints, QString::number(table.threshold(k)));
-}
-
-void BarragePage::bResolveBarrageClick()
-{
-    switch (barrage::kTargetList.chosen(ui->cbDefType)) {
-    case BarrageTarget::Supply:
-        ResolveSupplyBarrage();
-        break;
-    case BarrageTarget::Facility:
-        ResolveFacilityBarrage();
-        break;
-    case BarrageTarget::GroundUnit:
-    case BarrageTarget::Ship:
-        ResolveUnitBarrage();
-        break;
-    }
-}
-
-template <std::size_t N, typename Resolve>
-void BarragePage::RollReadAndShow(const std::array<int, N>& diceCounts, Resolve resolve)
-{
-    std::array<int, N> rolls{};
-    for (std::size_t i = 0; i < N; ++i)
-        rolls[i] = dice_.roll(diceCounts[i]);
-    const talvex::Extended points = ReadRealField(ui->tBarragePoints->text());
-    ShowOutcome(*ui, resolve(rolls, points));
-}
-
-void BarragePage::ResolveUnitBarrage()
-{
-    // The Barrage DR (2d6), then the kicker (1d6).
-    RollReadAndShow(std::array{2, 1}, [this](const std::array<int, 2>& rolls, const talvex::Extended& points) {
-        const BarrageChoices chosen = choices();
-        UnitBarrageInputs in;
-        in.attacker = chosen.attacker;
-        in.target = chosen.target;
-        in.re = chosen.re;
-        in.terrain = chosen.unitTerrain;
-        in.hedgehog = chosen.hedgehog;
-        in.strategicMove = ui->cbDefStratMode->isChecked();
-        in.spotter = ui->cbSpotter->isChecked();
-        return talvex::ResolveUnitBarrage(rolls[0], rolls[1], points, in);
-    });
-}
-
-void BarragePage::ResolveSupplyBarrage()
-{
-    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, const talvex::Extended& points) {
-        const BarrageChoices chosen = choices();
-        SupplyBarrageInputs in;
-        in.supplyPoints = chosen.supplyPoints;
-        in.terrain = chosen.supplyTerrain;
-        in.hedgehog = ui->cbSupplyHog->isChecked();
-        return talvex::ResolveSupplyBarrage(rolls[0], points, in);
-    });
-}
-
-void BarragePage::ResolveFacilityBarrage()
-{
-    RollReadAndShow(std::array{1}, [this](const std::array<int, 1>& rolls, const talvex::Extended& points) {
-        return talvex::ResolveFacilityBarrage(rolls[0], points, choices().facility);
-    });
+    shownLine_ = picked;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (picked == (selected.isEmpty() ? std::nullopt : std::optional(list->row(selected.first()))))
+        return; // the player's own pick
+    if (picked)
+        list->setCurrentRow(*picked, QItemSelectionModel::ClearAndSelect);
+    else
+        list->clearSelection();
 }
 
 } // namespace talvex::app

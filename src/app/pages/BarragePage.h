@@ -5,10 +5,11 @@
 #include "controls/OnDemandPage.h"
 #include "core/barrage/BarrageTypes.h"
 #include "core/tables/Terrain.h"
+#include "tabs/BarrageTab.h"
 
-#include <array>
-#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class BarragePage;
@@ -16,55 +17,50 @@ class BarragePage;
 
 namespace talvex::app {
 
-class DiceService;
 class ControlEvents;
 
-// The tab's list choices; the defaults are the ones start-up and "Reset" pick.
+// The tab's list picks as game values, as the page's readers take them.
 struct BarrageChoices {
-    BarrageAttacker attacker = BarrageAttacker::Artillery;
-    BarrageTarget target = BarrageTarget::GroundUnit;
-    ReBand re = ReBand::Over1To3;
-    Terrain unitTerrain = Terrain::Open;
-    HedgehogLevel hedgehog = HedgehogLevel::None;
-    SupplyPoints supplyPoints = SupplyPoints::ZeroTo5;
-    Terrain supplyTerrain = Terrain::Open;
-    FacilityKind facility = FacilityKind::AirBase;
+    BarrageAttacker attacker{};
+    BarrageTarget target{};
+    ReBand re{};
+    Terrain unitTerrain{};
+    HedgehogLevel hedgehog{};
+    SupplyPoints supplyPoints{};
+    Terrain supplyTerrain{};
+    FacilityKind facility{};
 };
 
-// The Barrage tab: barrage against ground units, ships, supply and
-// facilities, with the column list of the chosen target's table.
+// The Barrage tab (tabs::BarrageTab) on the screen: every keystroke, tick,
+// pick and column line picked goes into the tab; after each, the page shows
+// what the tab shows: its panel, its column list, the spotter box and the
+// results.
 class BarragePage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    BarragePage(DiceService& dice, ControlEvents& events, QWidget* parent);
+    BarragePage(tabs::BarrageTab& barrage, ControlEvents& events, QWidget* parent);
     ~BarragePage() override;
 
-    // What the lists show, read without running anything; before the page is
-    // first shown, what start-up picks.
+    // The tab's list picks, whether or not the page has been made.
     BarrageChoices choices() const;
 
 private:
     void build() override;
-    // The "Reset" button; also the start-up state.
-    void bResetBarrageClick();
-    void cbAttTypeChange();
-    void cbDefTypeChange();
-    void ResetBarrageTable(BarrageTarget target);
-    void lbColumnsClick();
-    void bResolveBarrageClick();
-    // Every resolution's steps in the order the rules fix: roll the dice (a
-    // count of dice each), read the points, resolve, show the outcome. Points
-    // that cannot be read stop it with the dice counted and nothing written.
-    template <std::size_t N, typename Resolve>
-    void RollReadAndShow(const std::array<int, N>& diceCounts, Resolve resolve);
-    void ResolveUnitBarrage();
-    void ResolveSupplyBarrage();
-    void ResolveFacilityBarrage();
+    // What the tab shows, onto the controls.
+    void showTab();
+    void showColumnList();
+    // Runs a tab action, then shows the tab however it ended.
+    template <typename Action>
+    void runThenShow(Action action);
 
     std::unique_ptr<Ui::BarragePage> ui;
-    DiceService& dice_;
+    tabs::BarrageTab& barrage_;
     ControlEvents& events_;
+    bool showing_ = false;             // the controls follow the tab: nothing goes back
+    std::uint64_t shownUpTo_ = 0;      // the last result shown (tabs/Stamp.h)
+    std::uint64_t shownListFills_ = 0; // the column list fill shown (BarrageTab::columnListFills)
+    std::optional<int> shownLine_;     // the tab's picked line, when last shown
 };
 
 } // namespace talvex::app

@@ -102,7 +102,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     new WindowKeys(this, tabs);
     tabs->addTab(new TurnPage(session_->turn, *events_, tabs), QStringLiteral("Turn"));
     tabs->addTab(new GroundPage(session_->ground, *events_, tabs), QStringLiteral("Ground"));
-    tabs->addTab(new BarragePage(*dice_, *events_, tabs), QStringLiteral("Barrage"));
+    tabs->addTab(new BarragePage(session_->barrage, *events_, tabs), QStringLiteral("Barrage"));
     tabs->addTab(new AirPage(session_->air, *events_, tabs), QStringLiteral("Air"));
     tabs->addTab(new MiscPage(session_->misc, *events_, tabs), QStringLiteral("Misc."));
     auto* const stats = new StatsPage(session_->stats, *dice_, tabs);
