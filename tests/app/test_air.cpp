@@ -6,7 +6,7 @@
 // known dice.
 #include "TestSupport.h"
 
-#include "pages/AirPage.h"
+#include "tabs/Session.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +69,7 @@ struct AirTab {
 
     // The total a resolution uses; the header does not show it after a
     // count that could not be read.
-    std::int32_t storedFlak() const { return Find<talvex::app::AirPage>(w, "TabSheet4")->flakPoints(); }
+    std::int32_t storedFlak() const { return w->session().air.flakPoints(); }
 
     QStringList flakLines() const { return Lines(flakResult); }
 };

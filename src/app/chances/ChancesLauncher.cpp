@@ -10,8 +10,9 @@
 
 namespace talvex::app {
 
-ChancesLauncher::ChancesLauncher(QWidget* mainWindow, QTabWidget* tabs, const DiceService& dice)
-    : QObject(mainWindow), mainWindow_(mainWindow), tabs_(tabs), dice_(dice)
+ChancesLauncher::ChancesLauncher(QWidget* mainWindow, QTabWidget* tabs, const tabs::Session& session,
+                                 const DiceService& dice)
+    : QObject(mainWindow), mainWindow_(mainWindow), tabs_(tabs), session_(session), dice_(dice)
 {
     action_ = new QAction(QStringLiteral("Chances… (F2)"), mainWindow);
     action_->setObjectName(QStringLiteral("aChances"));
@@ -35,7 +36,7 @@ bool ChancesLauncher::eventFilter(QObject* watched, QEvent* event)
 void ChancesLauncher::open()
 {
     if (!window_)
-        window_ = std::make_unique<ChancesWindow>(tabs_, dice_, mainWindow_);
+        window_ = std::make_unique<ChancesWindow>(tabs_, session_, dice_, mainWindow_);
     window_->showBesideMainWindow();
 }
 

@@ -10,6 +10,10 @@ class QAction;
 class QTabWidget;
 class QWidget;
 
+namespace talvex::tabs {
+class Session;
+}
+
 namespace talvex::app {
 
 class ChancesWindow;
@@ -20,7 +24,7 @@ class DiceService;
 // nothing at start-up nor on any click.
 class ChancesLauncher : public QObject {
 public:
-    ChancesLauncher(QWidget* mainWindow, QTabWidget* tabs, const DiceService& dice);
+    ChancesLauncher(QWidget* mainWindow, QTabWidget* tabs, const tabs::Session& session, const DiceService& dice);
     ~ChancesLauncher() override;
 
     // F2 in the main window; for its menus too.
@@ -37,6 +41,7 @@ protected:
 private:
     QWidget* mainWindow_;
     QTabWidget* tabs_;
+    const tabs::Session& session_;
     const DiceService& dice_;
     QAction* action_;
     std::unique_ptr<ChancesWindow> window_;

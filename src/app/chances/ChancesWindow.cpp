@@ -4,11 +4,13 @@
 
 #include "chances/ChanceList.h"
 #include "chances/ChancesPlacement.h"
-#include "chances/PageChances.h"
 #include "controls/ActionGuard.h"
 #include "controls/DiceService.h"
 #include "controls/FocusFrame.h"
+#include "core/chances/ChanceReport.h"
 #include "core/errors/InternalError.h"
+#include "tabs/Session.h"
+#include "tabs/TabChances.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -25,6 +27,14 @@
 #include <QWindow>
 
 namespace talvex::app {
+
+// The chances shown: of which tab, the line of its inputs, the report.
+struct ShownChances {
+    QString tab;
+    QString heading;
+    ChanceReport report;
+};
+
 namespace {
 
 // How long after showing an activation counts as the platform's, not the player's.
@@ -45,12 +55,14 @@ QLabel* makeLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-ChancesWindow::ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget* mainWindow)
+ChancesWindow::ChancesWindow(QTabWidget* tabs, const tabs::Session& session, const DiceService& dice,
+                             QWidget* mainWindow)
     : QWidget(nullptr, Qt::Tool),
       tabs_(tabs),
+      session_(session),
       dice_(dice),
       mainWindow_(mainWindow),
-      shown_(std::make_unique<PageChances>())
+      shown_(std::make_unique<ShownChances>())
 {
     setObjectName(QStringLiteral("fChances"));
     setWindowTitle(QStringLiteral("Chances"));
@@ -212,17 +224,21 @@ void ChancesWindow::followShownTab()
         if (box->isCheckable())
             watches_.push_back(connect(box, &QAbstractButton::toggled, this, later));
     }
-    if (tabs_->tabText(tabs_->currentIndex()) == QLatin1String("Stats"))
+    if (tabs_->currentIndex() == static_cast<int>(tabs::TabId::Stats))
         watches_.push_back(connect(&dice_, &DiceService::rolled, this, later));
 }
 
 void ChancesWindow::refresh()
 {
-    const int index = tabs_->currentIndex();
     try {
-        *shown_ = ReadPageChances(tabs_->tabText(index), tabs_->widget(index), dice_.faceCounts());
+        const tabs::TabId tab = tabs::TabAt(tabs_->currentIndex());
+        shown_->tab = fromStd(tabs::TabCaption(tab));
+        shown_->heading = fromStd(tabs::TabHeading(session_, tab));
+        shown_->report = tabs::TabChances(session_, tab);
     } catch (const InternalError&) {
-        *shown_ = PageChances{tabs_->tabText(index), {}, {}};
+        // A tab the session does not know: its fault, in place of chances.
+        shown_->tab = shown_->heading = QStringLiteral("Chances");
+        shown_->report = {};
         shown_->report.add("Chances", ChanceStop{ErrorMessage(std::current_exception()).toStdString()});
     }
     render();
@@ -230,7 +246,7 @@ void ChancesWindow::refresh()
 
 void ChancesWindow::render()
 {
-    const QString heading = shown_->heading();
+    const QString heading = shown_->heading;
     header_->setText(heading);
 
     list_->setSections(shown_->report.sections);
@@ -247,7 +263,7 @@ void ChancesWindow::render()
 QString ChancesWindow::plainText() const
 {
     QStringList lines;
-    lines << shown_->heading();
+    lines << shown_->heading;
     for (const ChanceSection& section : shown_->report.sections) {
         const QString title = fromStd(section.title);
         const auto chanceLine = [&](const QString& name, const QString& outcome, const Fraction& chance) {

@@ -12,11 +12,15 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
+namespace talvex::tabs {
+class Session;
+}
+
 namespace talvex::app {
 
 class ChanceList;
 class DiceService;
-struct PageChances;
+struct ShownChances;
 
 // The Chances window: for the tab the main window shows and its inputs as
 // they stand, the exact chance of every outcome of its buttons. While shown
@@ -26,7 +30,7 @@ class ChancesWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ChancesWindow(QTabWidget* tabs, const DiceService& dice, QWidget* mainWindow);
+    ChancesWindow(QTabWidget* tabs, const tabs::Session& session, const DiceService& dice, QWidget* mainWindow);
     ~ChancesWindow() override;
 
     // Shows it beside the main window without taking the focus from it,
@@ -54,6 +58,7 @@ private:
     void render();
 
     QTabWidget* tabs_;
+    const tabs::Session& session_;
     const DiceService& dice_;
     QWidget* mainWindow_;
     QLabel* header_;
@@ -66,7 +71,7 @@ private:
     std::vector<QMetaObject::Connection> watches_;
     QMetaObject::Connection tabWatch_;
     // The rules library's headers stay out of this one: moc cannot read them.
-    std::unique_ptr<PageChances> shown_;
+    std::unique_ptr<ShownChances> shown_;
 };
 
 } // namespace talvex::app

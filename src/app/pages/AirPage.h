@@ -26,9 +26,6 @@ public:
     AirPage(tabs::AirTab& air, ControlEvents& events, QWidget* parent);
     ~AirPage() override;
 
-    // The flak total a resolution uses (tabs::AirTab::flakPoints).
-    std::int32_t flakPoints() const { return air_.flakPoints(); }
-
 private:
     void build() override;
     // Runs an action of the tab, then shows what the tab shows.

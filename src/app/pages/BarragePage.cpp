@@ -125,20 +125,6 @@ void BarragePage::build()
 
 BarragePage::~BarragePage() = default;
 
-BarrageChoices BarragePage::choices() const
-{
-    BarrageChoices choices;
-    choices.attacker = barrage_.attacker;
-    choices.target = barrage_.target;
-    choices.re = barrage_.re;
-    choices.unitTerrain = barrage_.unitTerrain;
-    choices.hedgehog = barrage_.hedgehog;
-    choices.supplyPoints = barrage_.supplyPoints;
-    choices.supplyTerrain = barrage_.supplyTerrain;
-    choices.facility = barrage_.facility;
-    return choices;
-}
-
 template <typename Action>
 void BarragePage::runThenShow(Action action)
 {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include "controls/OnDemandPage.h"
-#include "core/barrage/BarrageTypes.h"
-#include "core/tables/Terrain.h"
 #include "tabs/BarrageTab.h"
 
 #include <cstdint>
@@ -19,18 +17,6 @@ namespace talvex::app {
 
 class ControlEvents;
 
-// The tab's list picks as game values, as the page's readers take them.
-struct BarrageChoices {
-    BarrageAttacker attacker{};
-    BarrageTarget target{};
-    ReBand re{};
-    Terrain unitTerrain{};
-    HedgehogLevel hedgehog{};
-    SupplyPoints supplyPoints{};
-    Terrain supplyTerrain{};
-    FacilityKind facility{};
-};
-
 // The Barrage tab (tabs::BarrageTab) on the screen: every keystroke, tick,
 // pick and column line picked goes into the tab; after each, the page shows
 // what the tab shows: its panel, its column list, the spotter box and the
@@ -41,9 +27,6 @@ class BarragePage : public OnDemandPage {
 public:
     BarragePage(tabs::BarrageTab& barrage, ControlEvents& events, QWidget* parent);
     ~BarragePage() override;
-
-    // The tab's list picks, whether or not the page has been made.
-    BarrageChoices choices() const;
 
 private:
     void build() override;

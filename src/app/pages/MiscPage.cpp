@@ -13,7 +13,6 @@
 #include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
-#include "core/misc/MiscRolls.h"
 #include "pages/MiscLists.h"
 
 #include <QFrame>

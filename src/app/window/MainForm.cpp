@@ -5,7 +5,6 @@
 #include "ui_MainForm.h"
 
 #include "chances/ChancesLauncher.h"
-#include "chances/PageChances.h"
 #include "controls/AccessibleNames.h"
 #include "controls/ActionGuard.h"
 #include "controls/ControlEvents.h"
@@ -16,6 +15,7 @@
 #include "controls/ResultsText.h"
 #include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
+#include "controls/TextOf.h"
 #include "controls/WindowKeys.h"
 #include "pages/AirPage.h"
 #include "pages/BarragePage.h"
@@ -24,6 +24,7 @@
 #include "pages/StatsPage.h"
 #include "pages/TurnPage.h"
 #include "tabs/Session.h"
+#include "tabs/TabChances.h"
 #include "window/KeysAndAboutWindow.h"
 #include "window/ProgramInfo.h"
 
@@ -111,7 +112,7 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     guard_->setAfterEachAction([stats] { stats->refreshIfStale(); });
 
     // F2 anywhere in the window opens the Chances window.
-    chances_ = new ChancesLauncher(this, tabs, *dice_);
+    chances_ = new ChancesLauncher(this, tabs, *session_, *dice_);
     AddPageMenu();
     FormCreate();
 }
@@ -148,8 +149,9 @@ void TfMain::AddPageMenu()
     connect(copyResults, &QAction::triggered, this, [this, tabs] {
         RunGuarded(this, [this, tabs] {
             if (const QWidget* page = pageMenu_->page())
-                QApplication::clipboard()->setText(PageHeading(tabs->tabText(tabs->indexOf(page)), page)
-                                                   + QLatin1Char('\n') + ResultsText(page));
+                QApplication::clipboard()->setText(
+                    TextOf(talvex::tabs::TabHeading(*session_, talvex::tabs::TabAt(tabs->indexOf(page))))
+                    + QLatin1Char('\n') + ResultsText(page));
         });
     });
     // Nothing to copy leaves the clipboard as it is.
