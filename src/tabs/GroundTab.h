@@ -11,7 +11,7 @@
 namespace talvex::tabs {
 
 class SessionDice;
-struct NumberFormat;
+class NumberFormat;
 
 // The Ground tab: ground combat with surprise. What the player edits is as
 // start-up leaves it ("Reset Combat").

@@ -8,7 +8,7 @@
 namespace talvex::tabs {
 
 class SessionDice;
-struct NumberFormat;
+class NumberFormat;
 
 // The Stats tab: the count of every face rolled since start-up.
 class StatsTab {
