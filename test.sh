@@ -12,15 +12,19 @@
 #  windows   the rules library and its tests cross-compiled for Windows with
 #            mingw-w64 and run under Wine (windows-portable: the same with the
 #            integer arithmetic);
+#  wasm      the rules library, the tabs and their tests compiled to
+#            WebAssembly with Emscripten and run under Node (into
+#            build-wasm/);
 #  asan      the sanitizer build (clang into build-asan/) with AddressSanitizer,
 #            LeakSanitizer and UndefinedBehaviorSanitizer, where any report
 #            fails the test, and a longer monkey run.
 # Usage: ./test.sh [PRESET...] [CTEST_ARGUMENTS...]
 # Only the presets named first are built and tested, in that order (e.g.
-# ./test.sh dev -R window); with none named, dev, portable, windows and asan,
-# where TALVEX_SKIP_WINDOWS=1 leaves out windows and TALVEX_SKIP_SANITIZERS=1
-# asan (windows-portable runs only when named). mingw-w64 and Wine are
-# installed only for a Windows preset. The arguments after the presets go to
+# ./test.sh dev -R window); with none named, dev, portable, windows, wasm
+# and asan, where TALVEX_SKIP_WINDOWS=1 leaves out windows, TALVEX_SKIP_WASM=1
+# wasm and TALVEX_SKIP_SANITIZERS=1 asan (windows-portable runs only when
+# named). mingw-w64 and Wine are installed only for a Windows preset,
+# Emscripten only for wasm. The arguments after the presets go to
 # every ctest, which runs as many tests at once as the machine has cores.
 # When they select no test of a preset (a mistyped pattern, or one for tests
 # that preset lacks), the run stops there with one line saying so, before that
@@ -29,8 +33,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # The test presets this script runs, in this order when none is named.
-default_presets=(dev portable windows asan)
-known_presets=(dev portable windows windows-portable asan)
+default_presets=(dev portable windows wasm asan)
+known_presets=(dev portable windows windows-portable wasm asan)
 
 # Whether $1 is one of the words after it.
 among() {
@@ -57,6 +61,8 @@ if [ ${#presets[@]} -eq 0 ]; then
   for preset in "${default_presets[@]}"; do
     if [ "$preset" = windows ] && [ "${TALVEX_SKIP_WINDOWS:-0}" = 1 ]; then
       echo "== Windows build skipped (TALVEX_SKIP_WINDOWS=1)"
+    elif [ "$preset" = wasm ] && [ "${TALVEX_SKIP_WASM:-0}" = 1 ]; then
+      echo "== WebAssembly build skipped (TALVEX_SKIP_WASM=1)"
     elif [ "$preset" = asan ] && [ "${TALVEX_SKIP_SANITIZERS:-0}" = 1 ]; then
       echo "== sanitizer build skipped (TALVEX_SKIP_SANITIZERS=1)"
     else
@@ -128,6 +134,7 @@ test_under_wine() {
 }
 
 packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
+among wasm "${presets[@]}" && packages+=("${TALVEX_WASM_PACKAGES[@]}")
 for preset in "${presets[@]}"; do
   if under_wine "$preset"; then
     packages+=("${TALVEX_WINDOWS_PACKAGES[@]}")

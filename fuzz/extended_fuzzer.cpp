@@ -11,6 +11,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "core/numbers/BigUnsigned.h"
+#include "core/numbers/BitCast.h"
 #include "core/numbers/Extended.h"
 #include "core/numbers/FloatOps.h"
 #include "core/numbers/NativeExtended.h"
@@ -43,10 +44,10 @@ void checkSame(Extended soft, Extended native, const std::string& what)
 
 void checkSameSingle(float soft, float native, const std::string& what)
 {
-    const bool same = std::bit_cast<std::uint32_t>(soft) == std::bit_cast<std::uint32_t>(native)
+    const bool same = BitCast<std::uint32_t>(soft) == BitCast<std::uint32_t>(native)
                       || (std::isnan(soft) && std::isnan(native));
-    FUZZ_CHECK(same, what + ": single " + std::to_string(std::bit_cast<std::uint32_t>(soft)) + " against "
-                         + std::to_string(std::bit_cast<std::uint32_t>(native)));
+    FUZZ_CHECK(same, what + ": single " + std::to_string(BitCast<std::uint32_t>(soft)) + " against "
+                         + std::to_string(BitCast<std::uint32_t>(native)));
 }
 
 // Low byte first, read in that order whatever the compiler.

@@ -40,6 +40,14 @@ TALVEX_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix wine wine64
 )
 
+# What the WebAssembly part of the tests adds (./test.sh wasm, and a run naming
+# no preset unless TALVEX_SKIP_WASM=1): Emscripten, whose optimiser needs the
+# acorn parser (found through NODE_PATH, set by the wasm preset), and Node.js
+# to run its programs.
+TALVEX_WASM_PACKAGES=(
+  emscripten node-acorn nodejs
+)
+
 # Installs those of the packages named as arguments that are missing.
 talvex_install_missing() {
   local missing=()

@@ -3,6 +3,7 @@
 // The bits of the x87 unit, whichever arithmetic the build uses: the same
 // cases pass with TALVEX_PORTABLE_EXTENDED on and off.
 #include "core/numbers/Extended.h"
+#include "core/numbers/BitCast.h"
 #include "core/numbers/FloatOps.h"
 #include "core/numbers/NumberReading.h"
 
@@ -34,7 +35,7 @@ constexpr Extended kMinNormal = Extended::fromBits(false, 1, Extended::kIntegerB
 
 std::uint32_t singleBits(float value)
 {
-    return std::bit_cast<std::uint32_t>(value);
+    return BitCast<std::uint32_t>(value);
 }
 
 } // namespace

@@ -10,6 +10,12 @@
 namespace talvex {
 namespace {
 
+// WebAssembly has no x87 format (its long double is a 128-bit software
+// type): its builds take the integer arithmetic, and must.
+#if defined(__EMSCRIPTEN__) && TALVEX_HAS_NATIVE_EXTENDED
+#error "a WebAssembly build must compute extended precision by integer arithmetic"
+#endif
+
 #if TALVEX_HAS_NATIVE_EXTENDED && !defined(TALVEX_PORTABLE_EXTENDED)
 namespace arithmetic = native;
 constexpr bool kNative = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/numbers/SoftExtended.h"
+#include "core/numbers/BitCast.h"
 
 #include "core/numbers/BigUnsigned.h"
 
@@ -231,7 +232,7 @@ float ToSingle(Extended value)
         } else {
             bits = static_cast<std::uint32_t>(r.significand); // subnormal or zero
         }
-        single = std::bit_cast<float>(bits);
+        single = BitCast<float>(bits);
     }
     return negative ? -single : single;
 }
