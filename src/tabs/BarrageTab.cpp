@@ -128,8 +128,8 @@ void BarrageTab::resetBarrage()
 
 std::string BarrageTab::inputsText() const
 {
-    const std::string inputs = CaptionOf(kAttackerItems, attacker) + " at " + CaptionOf(kTargetItems, target) + ", "
-                               + points + " points";
+    std::string inputs = CaptionOf(kAttackerItems, attacker) + " at " + CaptionOf(kTargetItems, target) + ", " + points
+                         + " points";
     switch (target) {
     case BarrageTarget::GroundUnit:
     case BarrageTarget::Ship:

@@ -220,9 +220,9 @@ private:
             }
             // A piece that fits its line is drawn on one line: wrapping it
             // at its own measured width could break it on a rounding.
-            painter->drawText(
-                box, Qt::AlignLeft | Qt::AlignVCenter | (piece.wrapped ? Qt::TextWordWrap : Qt::TextSingleLine),
-                piece.text);
+            const int flags = static_cast<int>(Qt::AlignLeft) | static_cast<int>(Qt::AlignVCenter)
+                              | (piece.wrapped ? Qt::TextWordWrap : Qt::TextSingleLine);
+            painter->drawText(box, flags, piece.text);
         }
     }
 
