@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "core/chances/AirChances.h"
+#include "core/chances/ChanceReport.h"
 #include "core/chances/DiceFairness.h"
 #include "core/chances/DiceWalk.h"
 #include "core/chances/GroundChances.h"
@@ -250,6 +251,26 @@ TEST(Chances, EveryListSumsToExactlyOne)
                                      random() % 2 == 0, random() % 2 == 0}));
     }
     ExpectSumsOfOne(TurnChances());
+}
+
+// The window's copy: facts with and without their exact value, rows by
+// their joined parts, a table cell by cell under its column, a stop alone.
+TEST(Chances, ReportTextIsTheCopyFormat)
+{
+    ChanceReport report;
+    ChanceRows rows;
+    rows.facts = {{"Odds", "2:1", ""}, {"Defender", "1.18", "1145/972"}};
+    rows.rows = {{{{"Option 1 ", Tone::Bad}, {"no effect", Tone::Good}}, Fraction(1, 16)}};
+    report.add("Result", rows);
+    report.add("Attrition", ChanceTable{{"AR 0", "AR 1"}, {"no loss"}, {{Fraction(1, 2), Fraction(2, 3)}}});
+    report.add("Flak", ChanceStop{"'x' is not a valid integer value."});
+    EXPECT_EQ(ChanceReportText("Heading", report), "Heading\n"
+                                                   "Result: Odds\t2:1\n"
+                                                   "Result: Defender\t1.18\t1145/972\n"
+                                                   "Result: Option 1 / no effect\t6.3%\t1/16\n"
+                                                   "Attrition, AR 0: no loss\t50.0%\t1/2\n"
+                                                   "Attrition, AR 1: no loss\t66.7%\t2/3\n"
+                                                   "Flak: 'x' is not a valid integer value.\n");
 }
 
 TEST(DiceFairness, ChiSquareAndItsTail)

@@ -262,38 +262,7 @@ void ChancesWindow::render()
 
 QString ChancesWindow::plainText() const
 {
-    QStringList lines;
-    lines << shown_->heading;
-    for (const ChanceSection& section : shown_->report.sections) {
-        const QString title = fromStd(section.title);
-        const auto chanceLine = [&](const QString& name, const QString& outcome, const Fraction& chance) {
-            lines << name + QStringLiteral(": ") + outcome + QLatin1Char('\t') + fromStd(Percent(chance))
-                         + QLatin1Char('\t') + fromStd(chance.text());
-        };
-        std::visit(Overloaded{
-                       [&](const ChanceRows& rows) {
-                           for (const ChanceFact& fact : rows.facts) {
-                               QString line = title + QStringLiteral(": ") + fromStd(fact.label) + QLatin1Char('\t')
-                                              + fromStd(fact.value);
-                               if (!fact.exact.empty())
-                                   line += QLatin1Char('\t') + fromStd(fact.exact);
-                               lines << line;
-                           }
-                           for (const ChanceRow& row : rows.rows)
-                               chanceLine(title, fromStd(row.text()), row.chance);
-                       },
-                       [&](const ChanceTable& table) {
-                           for (std::size_t r = 0; r < table.outcomes.size(); ++r) {
-                               for (std::size_t c = 0; c < table.columns.size(); ++c)
-                                   chanceLine(title + QStringLiteral(", ") + fromStd(table.columns[c]),
-                                              fromStd(table.outcomes[r]), table.cells[r][c]);
-                           }
-                       },
-                       [&](const ChanceStop& stop) { lines << title + QStringLiteral(": ") + fromStd(stop.message); },
-                   },
-                   section.body);
-    }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    return fromStd(ChanceReportText(shown_->heading.toStdString(), shown_->report));
 }
 
 void ChancesWindow::copyToClipboard() const

@@ -86,6 +86,13 @@ std::string Trimmed(std::string text);
 // The chance as a percentage with one decimal, "16.7%".
 std::string Percent(const Fraction& chance);
 
+// The report as the Chances window copies it: `heading`, then a line per
+// fact ("<section>: <label>\t<value>[\t<exact>]"), per row ("<section>:
+// <outcome>\t<percentage>%\t<fraction>"), per table cell ("<section>,
+// <column>: <outcome>\t...") and per stop ("<section>: <message>"), each
+// line ended by a line break.
+std::string ChanceReportText(const std::string& heading, const ChanceReport& report);
+
 // For std::visit over a section's body: one lambda per kind.
 template <typename... Visitors>
 struct Overloaded : Visitors... {

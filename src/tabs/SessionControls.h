@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#pragma once
+
+// The session driven by the names of the window's controls, for a front end
+// with no widgets of its own (a script, a chat bot, a page in a browser): a
+// control's value set as the player would set it, a button pressed, a field
+// left, and what a tab shows read back by control name. Each name leads to the
+// tab's own field or action through one table per tab; nothing here decides
+// what an action does.
+
+#include "core/dice/Dice.h"
+#include "tabs/ResultField.h"
+#include "tabs/Session.h"
+#include "tabs/TabId.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace talvex::tabs {
+
+// What kind of control a name stands for.
+enum class ControlKind {
+    Text,   // a text field, spinner fields included: set by its text
+    List,   // a drop-down or a list of lines: set by item position or caption
+    Box,    // a check box: set ticked or not
+    Button, // pressed
+    Field,  // a result: its text and tone
+    Lines,  // a result list or a log: its lines
+    Label,  // a caption the tab changes
+    Panel,  // a group of controls shown or hidden
+};
+
+// A name that is no control, or a value of the wrong kind for it: the
+// caller's mistake, never the player's.
+struct ControlMisuse : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+// How an action ended: the error box that stopped it (empty when it ran
+// through), and the boxes shown while it carried on, in the order shown.
+struct ActionOutcome {
+    std::string error;
+    std::vector<std::string> carriedOn;
+};
+
+// What one control shows. Only what its kind has is filled in.
+struct ControlSnapshot {
+    std::string name;
+    ControlKind kind = ControlKind::Text;
+    std::string text;                    // Text, Field, Label; List: the picked item's caption
+    std::optional<int> position;         // List: the picked item, from 0
+    std::vector<std::string> lines;      // List: its items; Lines: its lines
+    bool ticked = false;                 // Box
+    FieldTone tone = FieldTone::Cleared; // Field
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct TabSnapshot {
+    TabId tab = TabId::Turn;
+    std::vector<ControlSnapshot> controls; // in the table's order
+    FaceCounts faces{};                    // every face rolled since start-up (index 0: ones)
+};
+
+// A value set into a control: text, an item position, an item caption (as
+// text), or a tick.
+using ControlValue = std::variant<std::string, int, bool>;
+
+class SessionControls {
+public:
+    SessionControls(std::uint32_t seed, std::string decimalSeparator);
+
+    // The player sets control `name`: a text field takes text (a spinner
+    // step is the text it leaves), a list an item position or caption, a box
+    // a tick. The change runs as the window runs it: a text's or box's only
+    // when it differs, a pick every time.
+    ActionOutcome set(const std::string& name, const ControlValue& value);
+    // The player presses button `name`.
+    ActionOutcome press(const std::string& name);
+    // The focus leaves control `name`; a control without an exit check does
+    // nothing.
+    ActionOutcome leave(const std::string& name);
+
+    // Every control of `tab` the tables name, as it stands.
+    TabSnapshot snapshot(TabId tab) const;
+    // The tab that holds control `name`; throws ControlMisuse for none.
+    TabId tabOf(const std::string& name) const;
+
+    Session& session() { return session_; }
+    const Session& session() const { return session_; }
+
+private:
+    template <typename Action>
+    ActionOutcome run(Action&& action);
+
+    std::vector<std::string> carriedOn_;
+    Session session_;
+};
+
+// The name of `tab` as the binding and the examples spell it: "turn",
+// "ground", "barrage", "air", "misc", "stats"; and back (nullopt for none).
+const char* TabKey(TabId tab);
+std::optional<TabId> TabFromKey(const std::string& key);
+const char* ToneName(FieldTone tone);
+const char* KindName(ControlKind kind);
+
+} // namespace talvex::tabs

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+#pragma once
+
+// What the controls of a session show and what an action ended with, as JSON
+// text: for a front end across a language or process boundary (the
+// WebAssembly module), and for comparing two builds of the same session.
+
+#include "core/chances/ChanceReport.h"
+#include "core/dice/Dice.h"
+#include "tabs/SessionControls.h"
+
+#include <string>
+#include <string_view>
+
+namespace talvex::tabs {
+
+// `text` as a JSON string, quotes included.
+std::string JsonString(std::string_view text);
+
+// {"error": "...", "carriedOn": ["...", ...]}
+std::string OutcomeJson(const ActionOutcome& outcome);
+
+// {"tab": "ground", "controls": {"tAttCF": {"kind": "text", "text": "9"}, ...},
+//  "faces": [n1, ..., n6]}; each control with what its kind shows.
+std::string SnapshotJson(const TabSnapshot& snapshot);
+
+// [n1, ..., n6]
+std::string FacesJson(const FaceCounts& faces);
+
+// {"heading": "...", "sections": [...]}: each section a "rows", "table" or
+// "stop", every chance as its exact fraction ("numerator", "denominator",
+// "fraction") and its percentage as the window rounds it ("percent").
+std::string ChancesJson(const std::string& heading, const ChanceReport& report);
+
+} // namespace talvex::tabs

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// The functions the talvex-rules module calls: a session driven by control
+// names, each answer a JSON text (tabs/SessionJson.h) that the JavaScript
+// side parses. An answer stays valid until the next call. A misused control
+// name answers {"misuse": "..."}, which the JavaScript side throws.
+
+#include "core/errors/ErrorBox.h"
+#include "tabs/SessionControls.h"
+#include "tabs/SessionJson.h"
+#include "tabs/TabChances.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+using talvex::tabs::ControlMisuse;
+using talvex::tabs::SessionControls;
+using talvex::tabs::TabId;
+
+namespace {
+
+std::string answer;
+
+// Runs `make` for the answer; a misuse, or a fault of ours, is answered as
+// such instead of unwinding into JavaScript.
+template <typename Make>
+const char* Answer(Make&& make)
+{
+    try {
+        answer = make();
+    } catch (const ControlMisuse& misuse) {
+        answer = "{\"misuse\":" + talvex::tabs::JsonString(misuse.what()) + "}";
+    } catch (...) {
+        answer = "{\"misuse\":" + talvex::tabs::JsonString(talvex::ErrorMessage(std::current_exception())) + "}";
+    }
+    return answer.c_str();
+}
+
+TabId TabNamed(const char* key)
+{
+    if (const auto tab = talvex::tabs::TabFromKey(key))
+        return *tab;
+    throw ControlMisuse(std::string("no tab is named \"") + key + "\"");
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE SessionControls* tv_create(std::uint32_t seed, const char* decimalSeparator)
+{
+    return new SessionControls(seed, decimalSeparator);
+}
+
+EMSCRIPTEN_KEEPALIVE void tv_destroy(SessionControls* session)
+{
+    delete session;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_set_text(SessionControls* session, const char* name, const char* text)
+{
+    return Answer([&] { return OutcomeJson(session->set(name, std::string(text))); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_set_item(SessionControls* session, const char* name, int position)
+{
+    return Answer([&] { return OutcomeJson(session->set(name, position)); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_set_box(SessionControls* session, const char* name, int ticked)
+{
+    return Answer([&] { return OutcomeJson(session->set(name, ticked != 0)); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_press(SessionControls* session, const char* name)
+{
+    return Answer([&] { return OutcomeJson(session->press(name)); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_leave(SessionControls* session, const char* name)
+{
+    return Answer([&] { return OutcomeJson(session->leave(name)); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_tab_of(SessionControls* session, const char* name)
+{
+    return Answer([&] { return talvex::tabs::JsonString(talvex::tabs::TabKey(session->tabOf(name))); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_snapshot(SessionControls* session, const char* tab)
+{
+    return Answer([&] { return SnapshotJson(session->snapshot(TabNamed(tab))); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_chances(SessionControls* session, const char* tab)
+{
+    return Answer([&] {
+        const TabId id = TabNamed(tab);
+        return talvex::tabs::ChancesJson(TabHeading(session->session(), id), TabChances(session->session(), id));
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_chances_text(SessionControls* session, const char* tab)
+{
+    return Answer([&] {
+        const TabId id = TabNamed(tab);
+        return talvex::tabs::JsonString(
+            ChanceReportText(TabHeading(session->session(), id), TabChances(session->session(), id)));
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_heading(SessionControls* session, const char* tab)
+{
+    return Answer([&] { return talvex::tabs::JsonString(TabHeading(session->session(), TabNamed(tab))); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_faces(SessionControls* session)
+{
+    return Answer([&] { return talvex::tabs::FacesJson(session->session().dice.faceCounts()); });
+}
+
+} // extern "C"

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// Types of talvex-rules: the six tabs of Talvex Aide driven by the names of
+// the window's controls (tAttCF, cbTerrain, bResolveCombat, tSurpriseResult...).
+
+/** A tab, as the window orders them. */
+export type TabName = 'turn' | 'ground' | 'barrage' | 'air' | 'misc' | 'stats';
+export const TABS: readonly TabName[];
+
+/** How a result field is painted: cleared, green, red, or the grey of "no surprise". */
+export type FieldTone = 'Cleared' | 'Good' | 'Bad' | 'Neutral';
+
+/** A name that is no control, or a value of the wrong kind for it. */
+export class ControlMisuse extends Error {}
+
+/**
+ * How an action ended: the error box that stopped it ("" when it ran
+ * through), and the boxes shown while it carried on, in order.
+ */
+export interface ActionOutcome {
+  error: string;
+  carriedOn: string[];
+}
+
+interface ControlState {
+  enabled: boolean;
+  visible: boolean;
+}
+/** A text field or spinner field (tAttCF, tQtyPlanes...). */
+export interface TextControl extends ControlState {
+  kind: 'text';
+  text: string;
+}
+/** A drop-down (cbTerrain) or a list of lines to pick from (lbColumns). */
+export interface ListControl extends ControlState {
+  kind: 'list';
+  /** The picked item's caption, "" for none. */
+  text: string;
+  position: number | null;
+  items: string[];
+}
+/** A check box (cbOverrun, cbCAPZone...). */
+export interface BoxControl extends ControlState {
+  kind: 'box';
+  checked: boolean;
+}
+/** A result (tSurpriseResult, tCombatOdds, lblFlakPoints...). */
+export interface FieldControl extends ControlState {
+  kind: 'field';
+  text: string;
+  tone: FieldTone;
+}
+/** A result list or log (lbFlakResult, tTurnResult, tMiscResult, memoDiceStats). */
+export interface LinesControl extends ControlState {
+  kind: 'lines';
+  lines: string[];
+}
+/** A caption the tab changes (lblCAP). */
+export interface LabelControl extends ControlState {
+  kind: 'label';
+  text: string;
+}
+/** A group of controls shown or hidden (the Barrage target panels). */
+export interface PanelControl extends ControlState {
+  kind: 'panel';
+}
+export type ControlSnapshot =
+  | TextControl
+  | ListControl
+  | BoxControl
+  | FieldControl
+  | LinesControl
+  | LabelControl
+  | PanelControl;
+
+/** Every control of a tab by name, and the count of every die face rolled (ones first). */
+export interface TabSnapshot {
+  tab: TabName;
+  controls: Record<string, ControlSnapshot>;
+  faces: DieFaceCounts;
+}
+
+export type DieFaceCounts = [number, number, number, number, number, number];
+
+/** An exact chance and its percentage as the Chances window rounds it. */
+export interface Chance {
+  numerator: number;
+  denominator: number;
+  /** "3365/3888" */
+  fraction: string;
+  /** 86.5 */
+  percent: number;
+}
+
+export type OutcomeTone = 'Plain' | 'Good' | 'Bad';
+
+/** One outcome: its parts (the attacker's and the defender's result), joined in `outcome`. */
+export interface ChanceRow extends Chance {
+  outcome: string;
+  parts: { text: string; tone: OutcomeTone }[];
+}
+
+/** A fact beside the rows: the odds, the expected steps lost ("exact" is "" where the value is exact). */
+export interface ChanceFact {
+  label: string;
+  value: string;
+  exact: string;
+}
+
+export interface RowsSection {
+  title: string;
+  kind: 'rows';
+  /** The rows are one button's outcomes and sum to 1. */
+  exclusive: boolean;
+  facts: ChanceFact[];
+  rows: ChanceRow[];
+}
+/** Outcomes under several choices (attrition by action rating): cells[outcome][column]. */
+export interface TableSection {
+  title: string;
+  kind: 'table';
+  columns: string[];
+  outcomes: string[];
+  cells: Chance[][];
+}
+/** A button that would stop whatever the dice: the error box's message. */
+export interface StopSection {
+  title: string;
+  kind: 'stop';
+  message: string;
+}
+export type ChanceSection = RowsSection | TableSection | StopSection;
+
+/** The Chances window for a tab: its heading (the tab's inputs in words) and sections. */
+export interface Chances {
+  heading: string;
+  sections: ChanceSection[];
+}
+
+export class Session {
+  /**
+   * Sets a control as the player would: a text field takes text, a
+   * drop-down an item position or caption, a check box true or false.
+   */
+  set(control: string, value: string | number | boolean): ActionOutcome;
+  /** Presses a button (bResolveCombat, bFlak, Button1...). */
+  press(button: string): ActionOutcome;
+  /** The focus leaves a field: the Air tab's counts are brought within bounds. */
+  leave(control: string): ActionOutcome;
+  /** The tab a control is on. */
+  tabOf(control: string): TabName;
+  snapshot(tab: TabName): TabSnapshot;
+  chances(tab: TabName): Chances;
+  /** The Chances window's copy: the heading, then "<section>: <outcome>\t<percentage>%\t<fraction>" lines. */
+  chancesText(tab: TabName): string;
+  /** The tab's inputs in words, as they head its chances and copied results. */
+  heading(tab: TabName): string;
+  /** Every die face rolled since the session began, ones first. */
+  faces(): DieFaceCounts;
+  /** Frees the session; it cannot be used after. */
+  dispose(): void;
+}
+
+export interface SessionOptions {
+  /** The dice generator's state: the same seed and actions give the same rolls. */
+  seed: number;
+  /** How the player writes decimals: "." (default) or ",". */
+  decimalSeparator?: string;
+}
+
+export function createSession(options: SessionOptions): Promise<Session>;
+/** Loads the WebAssembly module once; createSession does it when needed. */
+export function loadRules(): Promise<unknown>;

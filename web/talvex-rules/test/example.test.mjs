@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// The example's output for one fixed case per tab, a stop and the chances.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
+
+const example = fileURLToPath(new URL('../examples/resolve.mjs', import.meta.url));
+
+// [case, arguments, what it prints]
+const cases = [
+  ["turn", "turn --seed 3 --press bInitiative --press bRoll11to66 --press bReinforcements",
+    "Turn\n" +
+    "tTurnResult:\n" +
+    "  > Allies (dr: 5)\n" +
+    "  > Axis (dr: 9)\n" +
+    "  > Axis win Initiative!\n" +
+    "  > Weather/Flight Roll: 34 (dr: 34)\n" +
+    "  > Reinforcement Roll: 11 (dr: 11)\n" +
+    "Dice: 1 0 2 2 1 2\n"],
+  ["ground", "ground --seed 12345 --attacker 9 --attacker-ar 6 --defender 4 --defender-ar 2 --terrain Close --overrun",
+    "Ground: attacker 9 CF, AR 6; defender 4 CF, AR 2, hedgehog 0; Close; overrun\n" +
+    "tSurpriseResult: Up 1 Column (Good)\n" +
+    "tAttackerResult: Option 1  (Bad)\n" +
+    "tDefenderResult: Lose 1 Option 1  (Bad)\n" +
+    "tSurpriseDR: 5/9\n" +
+    "tCombatOdds: 2:1\n" +
+    "tColumn: 5/6\n" +
+    "tCombatDR: 8/12\n" +
+    "Dice: 1 1 1 2 0 0\n"],
+  ["barrage", "barrage --seed 5 --target Supply --set lbColumns=#2",
+    "Barrage: Artillery at Supply, 5 points; 0 to 5 Points, Open; no hedgehog\n" +
+    "lbColumns: 5-8       1T\n" +
+    "tUBDefenderResult: no effect (Good)\n" +
+    "tUBColumn: 5/5\n" +
+    "tBarrageDR: 1\n" +
+    "Dice: 1 0 0 0 0 0\n"],
+  ["air", "air --seed 7 --hqs 2 --air-base #3 --planes 3 --press bResolveAtA --press bFlak",
+    "Air: AtA 4 against 4; flak 3 pts, 3 planes\n" +
+    "tAtADR: AtA DR: 8 / Hit dr: 2\n" +
+    "tAtAResult: Attacker & Defender Abort\n" +
+    "lblFlakPoints: 3 pts\n" +
+    "lblFlakDR: Flak DR: 6 / Hit dr : 2\n" +
+    "lbFlakResult:\n" +
+    "  1. OK\n" +
+    "  2. Abort\n" +
+    "  3. OK\n" +
+    "Dice: 1 4 0 0 1 1\n"],
+  ["misc", "misc --seed 9 --five-plus-steps --press Button3 --press bAirDrop",
+    "Misc.: 5+ steps; no Advance / Self; Paradrop, Friendly Clear, no Allied, no Soviet\n" +
+    "tMiscResult:\n" +
+    "  > 4 Steps Lost to Attrition. (dr: 8)\n" +
+    "  > Paradrop Success (dr: 12)\n" +
+    "Dice: 0 1 1 0 0 2\n"],
+  ["stats", "stats --seed 4 --press bReinforcements --press bRoll11to66",
+    "Stats\n" +
+    "memoDiceStats:\n" +
+    "  1 : 1 : 25.0%\n" +
+    "  2 : 1 : 25.0%\n" +
+    "  3 : 2 : 50.0%\n" +
+    "  4 : 0 : 0.0%\n" +
+    "  5 : 0 : 0.0%\n" +
+    "  6 : 0 : 0.0%\n" +
+    "  Total Rolls : 4\n" +
+    "Dice: 1 1 2 0 0 0\n"],
+  ["a stop", "ground --attacker 12a --defender 4",
+    "Ground: attacker 12a CF, AR 3; defender 4 CF, AR 3, hedgehog 0; Open; no overrun\n" +
+    "Error: '12a' is not a valid floating point value.\n" +
+    "tSurpriseResult: \n" +
+    "tAttackerResult: \n" +
+    "tDefenderResult: \n" +
+    "tSurpriseDR: \n" +
+    "tCombatOdds: \n" +
+    "tColumn: \n" +
+    "tCombatDR: \n" +
+    "Dice: 0 0 0 0 0 0\n"],
+  ["chances", "barrage --target Supply --chances",
+    "Barrage: Artillery at Supply, 13 points; 0 to 5 Points, Open; no hedgehog\n" +
+    "Barrage: Column\t13/13\n" +
+    "Barrage: 5%\t33.3%\t1/3\n" +
+    "Barrage: 10%\t33.3%\t1/3\n" +
+    "Barrage: 15%\t16.7%\t1/6\n" +
+    "Barrage: 20%\t16.7%\t1/6\n"],
+];
+
+for (const [name, args, printed] of cases) {
+  test(`resolve.mjs: ${name}`, () => {
+    assert.equal(execFileSync(process.execPath, [example, ...args.split(' ')], { encoding: 'utf8' }), printed);
+  });
+}
+
+test('resolve.mjs: a mistyped tab or option is a usage error', () => {
+  for (const args of [['naval'], ['ground', '--bogus', '1']])
+    assert.throws(() => execFileSync(process.execPath, [example, ...args], { stdio: 'pipe' }), { status: 2 });
+});
