@@ -7,6 +7,7 @@
 #include "controls/ActionGuard.h"
 #include "controls/DiceService.h"
 #include "controls/FocusFrame.h"
+#include "controls/TextOf.h"
 #include "core/chances/ChanceReport.h"
 #include "core/errors/InternalError.h"
 #include "tabs/Session.h"
@@ -39,11 +40,6 @@ namespace {
 
 // How long after showing an activation counts as the platform's, not the player's.
 constexpr int kActivationWait = 500; // ms
-
-QString fromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QLabel* makeLabel(const QString& text, QWidget* parent)
 {
@@ -232,8 +228,8 @@ void ChancesWindow::refresh()
 {
     try {
         const tabs::TabId tab = tabs::TabAt(tabs_->currentIndex());
-        shown_->tab = fromStd(tabs::TabCaption(tab));
-        shown_->heading = fromStd(tabs::TabHeading(session_, tab));
+        shown_->tab = TextOf(tabs::TabCaption(tab));
+        shown_->heading = TextOf(tabs::TabHeading(session_, tab));
         shown_->report = tabs::TabChances(session_, tab);
     } catch (const InternalError&) {
         // A tab the session does not know: its fault, in place of chances.
@@ -262,7 +258,7 @@ void ChancesWindow::render()
 
 QString ChancesWindow::plainText() const
 {
-    return fromStd(ChanceReportText(shown_->heading.toStdString(), shown_->report));
+    return TextOf(ChanceReportText(shown_->heading.toStdString(), shown_->report));
 }
 
 void ChancesWindow::copyToClipboard() const
