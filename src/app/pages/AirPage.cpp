@@ -87,15 +87,7 @@ void AirPage::build()
     using tabs::AirTab;
     // Every keystroke and spinner step goes into the tab; a flak count's
     // change works the total out again.
-    const std::tuple<QLineEdit*, std::string AirTab::*, void (AirTab::*)()> edits[] = {
-        {ui->tAttAtA, &AirTab::attackerRating, nullptr},
-        {ui->tDefAtA, &AirTab::defenderRating, nullptr},
-        {ui->tQtyPlanes, &AirTab::planes, nullptr},
-        {ui->tQtyHqs, &AirTab::hqs, &AirTab::updateFlak},
-        {ui->tShipFlak, &AirTab::shipFlak, &AirTab::updateFlak},
-        {ui->tQtyCAP, &AirTab::cap, &AirTab::updateFlak},
-    };
-    for (const auto& [edit, text, changed] : edits) {
+    for (const auto& [edit, text, changed] : edits()) {
         events_.onChange(edit, [this, edit = edit, text = text, changed = changed] {
             if (showing_)
                 return;
@@ -139,6 +131,19 @@ void AirPage::build()
 
 AirPage::~AirPage() = default;
 
+std::array<AirPage::EditOfTab, 6> AirPage::edits() const
+{
+    using tabs::AirTab;
+    return {{
+        {ui->tAttAtA, &AirTab::attackerRating, nullptr},
+        {ui->tDefAtA, &AirTab::defenderRating, nullptr},
+        {ui->tQtyPlanes, &AirTab::planes, nullptr},
+        {ui->tQtyHqs, &AirTab::hqs, &AirTab::updateFlak},
+        {ui->tShipFlak, &AirTab::shipFlak, &AirTab::updateFlak},
+        {ui->tQtyCAP, &AirTab::cap, &AirTab::updateFlak},
+    }};
+}
+
 void AirPage::run(void (tabs::AirTab::*action)())
 {
     RunThenShow([this, action] { (air_.*action)(); }, [this] { showTab(); });
@@ -156,13 +161,8 @@ void AirPage::showTab()
     ui->tQtyCAP->setEnabled(air_.capEnabled);
     if (ui->lblCAP->text() != TextOf(air_.capCaption))
         ui->lblCAP->setText(TextOf(air_.capCaption));
-    const std::pair<QLineEdit*, const std::string&> edits[] = {
-        {ui->tAttAtA, air_.attackerRating}, {ui->tDefAtA, air_.defenderRating},
-        {ui->tQtyPlanes, air_.planes},      {ui->tQtyHqs, air_.hqs},
-        {ui->tShipFlak, air_.shipFlak},     {ui->tQtyCAP, air_.cap},
-    };
-    for (const auto& [edit, text] : edits)
-        events_.setText(edit, TextOf(text));
+    for (const auto& [edit, text, changed] : edits())
+        events_.setText(edit, TextOf(air_.*text));
     air::kAirBaseList.choose(ui->cbFlakAB, air_.airBase);
     ShowFields({{ui->tAtADR, air_.ataDice},
                 {ui->tAtAResult, air_.ataResult},

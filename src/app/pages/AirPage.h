@@ -5,8 +5,13 @@
 #include "controls/OnDemandPage.h"
 #include "tabs/AirTab.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <tuple>
+
+class QLineEdit;
 
 namespace Ui {
 class AirPage;
@@ -32,6 +37,10 @@ private:
     void run(void (tabs::AirTab::*action)());
     // What the tab shows, onto the controls.
     void showTab();
+    // Each edit, the text of the tab it holds and the tab's change action
+    // for it (none for most): one table for both ways.
+    using EditOfTab = std::tuple<QLineEdit*, std::string tabs::AirTab::*, void (tabs::AirTab::*)()>;
+    std::array<EditOfTab, 6> edits() const;
     // The planes list, refilled when the tab's lines changed; the lines
     // written since `shownBefore` are announced.
     void showFlakPlanes(std::uint64_t shownBefore);

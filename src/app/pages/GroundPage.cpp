@@ -70,12 +70,7 @@ void GroundPage::build()
     ui->udDefHog->associate(ui->tDefHog, 0, 4, &events_);
 
     // Every keystroke and spinner step goes into the tab.
-    const std::pair<QLineEdit*, std::string tabs::GroundTab::*> edits[] = {
-        {ui->tAttCF, &tabs::GroundTab::attackerFactors}, {ui->tAttAR, &tabs::GroundTab::attackerRating},
-        {ui->tDefCF, &tabs::GroundTab::defenderFactors}, {ui->tDefAR, &tabs::GroundTab::defenderRating},
-        {ui->tDefHog, &tabs::GroundTab::hedgehog},
-    };
-    for (const auto& [edit, text] : edits) {
+    for (const auto& [edit, text] : edits()) {
         events_.onChange(edit, [this, edit = edit, text = text] {
             if (!showing_)
                 ground_.*text = edit->text().toStdString();
@@ -99,16 +94,22 @@ void GroundPage::build()
 
 GroundPage::~GroundPage() = default;
 
+std::array<GroundPage::EditOfTab, 5> GroundPage::edits() const
+{
+    return {{
+        {ui->tAttCF, &tabs::GroundTab::attackerFactors},
+        {ui->tAttAR, &tabs::GroundTab::attackerRating},
+        {ui->tDefCF, &tabs::GroundTab::defenderFactors},
+        {ui->tDefAR, &tabs::GroundTab::defenderRating},
+        {ui->tDefHog, &tabs::GroundTab::hedgehog},
+    }};
+}
+
 void GroundPage::showTab()
 {
     const QScopedValueRollback following(showing_, true);
-    const std::pair<QLineEdit*, const std::string&> edits[] = {
-        {ui->tAttCF, ground_.attackerFactors}, {ui->tAttAR, ground_.attackerRating},
-        {ui->tDefCF, ground_.defenderFactors}, {ui->tDefAR, ground_.defenderRating},
-        {ui->tDefHog, ground_.hedgehog},
-    };
-    for (const auto& [edit, text] : edits)
-        events_.setText(edit, TextOf(text));
+    for (const auto& [edit, text] : edits())
+        events_.setText(edit, TextOf(ground_.*text));
     ui->cbOverrun->setChecked(ground_.overrun);
     ground::kTerrainList.choose(ui->cbTerrain, ground_.terrain);
     ShowFields({{ui->tSurpriseDR, ground_.surpriseRoll},

@@ -5,9 +5,14 @@
 #include "controls/OnDemandPage.h"
 #include "tabs/GroundTab.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include <memory>
+
+class QLineEdit;
 
 namespace Ui {
 class GroundPage;
@@ -31,6 +36,9 @@ private:
     void build() override;
     // What the tab shows, onto the controls.
     void showTab();
+    // Each edit and the text of the tab it holds, one table for both ways.
+    using EditOfTab = std::pair<QLineEdit*, std::string tabs::GroundTab::*>;
+    std::array<EditOfTab, 5> edits() const;
 
     std::unique_ptr<Ui::GroundPage> ui;
     tabs::GroundTab& ground_;
