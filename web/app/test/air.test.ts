@@ -99,11 +99,12 @@ describe('Air', () => {
     await page.selectOption('#cbFlakAB', { index: 4 });
     await typeInto(page, 'tShipFlak', 'x');
     assert.deepEqual(await errorMessages(page), ["'x' is not a valid integer value."]);
-    // Leaving the ship flak fails its exit check; clearing the HQs fails the recomputation.
-    assert.deepEqual(await typeInto(page, 'tQtyHqs', ''), ["'x' is not a valid integer value."]);
-    assert.deepEqual(await errorMessages(page), ["'' is not a valid integer value."]);
-    await page.click('#bResetFlak'); // leaving the HQs first fails its exit check too
-    assert.deepEqual(await errorMessages(page), ["'' is not a valid integer value.", "'x' is not a valid integer value."]);
+    // Leaving the ship flak fails its exit check; the HQs recompute and fail on the ship flak.
+    assert.deepEqual(await typeInto(page, 'tQtyHqs', '2'), ["'x' is not a valid integer value."]);
+    assert.deepEqual(await errorMessages(page), ["'x' is not a valid integer value."]);
+    await page.click('#bResetFlak');
+    // Setting the HQs back recomputes and fails on the ship flak; the reset carries on.
+    assert.deepEqual(await errorMessages(page), ["'x' is not a valid integer value."]);
     for (const [id, text] of [['tQtyHqs', '0'], ['tShipFlak', '0'], ['cbFlakAB', 'None'], ['lblFlakPoints', '0 pts']])
       assert.equal(await textOf(page, id), text, id);
   });

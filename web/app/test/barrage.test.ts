@@ -39,17 +39,15 @@ describe('Barrage', () => {
     test(`against units and ships: ${name}`, async () => {
       const page = await barrageWith([...faces]);
       await pick(page, 'cbAttType', attacker);
+      // The spotter box is on the ground unit's panel, which a ship target hides: set first.
+      if (await page.isEnabled('#cbSpotter')) await page.setChecked('#cbSpotter', spotter);
+      assert.equal(await page.isChecked('#cbSpotter'), spotter);
       if (target !== 0) await pick(page, 'cbDefType', target);
       if (target === 0) {
         await pick(page, 'cbDefRE', re);
         await pick(page, 'cbDefTerrain', terrain);
         await pick(page, 'cbDefHog', hog);
         await page.setChecked('#cbDefStratMode', strat);
-      }
-      // The spotter box is on the ground unit's panel: a ship target hides it.
-      if (await page.isVisible('#cbSpotter')) {
-        if (await page.isEnabled('#cbSpotter')) await page.setChecked('#cbSpotter', spotter);
-        assert.equal(await page.isChecked('#cbSpotter'), spotter);
       }
       await typeInto(page, 'tBarragePoints', points);
       await page.click('#bResolveBarrage');

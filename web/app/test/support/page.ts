@@ -40,12 +40,12 @@ export async function showTab(page: Page, caption: string): Promise<void> {
   await page.getByRole('tab', { name: caption, exact: true }).click();
 }
 
-/** The messages the error box shows, each closed with OK, until it stays shut. */
+/** The messages the error box shows, each closed with Enter on OK, until it stays shut. */
 export async function errorMessages(page: Page): Promise<string[]> {
   const messages: string[] = [];
   while (await page.locator('#errorBox[open]').count()) {
     messages.push((await page.locator('#errorMessage').textContent()) ?? '');
-    await page.locator('#errorOk').click();
+    await page.keyboard.press('Enter');
   }
   return messages;
 }
