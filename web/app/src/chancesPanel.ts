@@ -39,6 +39,7 @@ function section(shown: ChanceSection): HTMLElement {
           ),
         );
       }
+      if (shown.rows.length === 0) break;
       const body = shown.rows.map((row) =>
         element(
           'tr',
