@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/SessionControls.h"
 
+#include "core/air/Flak.h"
 #include "core/errors/ErrorBox.h"
 #include "tabs/AirChoices.h"
 #include "tabs/BarrageChoices.h"
 #include "tabs/MiscChoices.h"
 #include "tabs/TerrainChoices.h"
 
+#include <algorithm>
+#include <charconv>
 #include <functional>
 #include <string_view>
 #include <type_traits>
@@ -384,12 +387,68 @@ const Control& Find(const std::string& name)
     Misuse("no control is named \"" + name + "\"");
 }
 
+// An up-down spinner beside an edit and the range it steps within.
+struct Spinner {
+    const char* name;
+    const char* edit;
+    int min;
+    int max;
+};
+
+// The window's spinners, with the ranges its pages give them.
+constexpr Spinner kSpinners[] = {
+    {"udAttAR", "tAttAR", -10, 10}, {"udDefAR", "tDefAR", -10, 10}, {"udDefHog", "tDefHog", 0, 4},
+    {"UpDown6", "tAttAtA", -2, 15}, {"UpDown5", "tDefAtA", -2, 15}, {"UpDown1", "tQtyPlanes", kMinPlanes, kMaxPlanes},
+    {"UpDown2", "tQtyHqs", 0, 5},   {"UpDown3", "tShipFlak", 0, 5}, {"UpDown4", "tQtyCAP", 0, 5},
+};
+
+std::size_t SpinnerAt(const std::string& name)
+{
+    for (std::size_t i = 0; i < std::size(kSpinners); ++i) {
+        if (name == kSpinners[i].name)
+            return i;
+    }
+    Misuse("no spinner is named \"" + name + "\"");
+}
+
+// The whole number a spinner reads in its edit: blanks around it, an
+// optional sign; nullopt for anything else.
+std::optional<long long> SpinnerNumber(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+std::string EditText(const Session& session, const char* edit)
+{
+    ControlSnapshot shown;
+    Find(edit).show(session, shown);
+    return shown.text;
+}
+
 } // namespace
 
 SessionControls::SessionControls(std::uint32_t seed, std::string decimalSeparator)
     : session_(seed, NumberFormat{std::move(decimalSeparator)},
                [this](const std::exception_ptr& error) { carriedOn_.push_back(ErrorBoxText(ErrorMessage(error))); })
-{}
+{
+    // Each spinner starts where its edit's first text puts it.
+    for (const Spinner& spinner : kSpinners) {
+        const auto typed = SpinnerNumber(EditText(session_, spinner.edit));
+        spinnerPositions_.push_back(
+            static_cast<int>(std::clamp<long long>(typed.value_or(spinner.min), spinner.min, spinner.max)));
+    }
+}
 
 template <typename Action>
 ActionOutcome SessionControls::run(Action&& action)
@@ -432,6 +491,21 @@ ActionOutcome SessionControls::leave(const std::string& name)
     if (!control.leave)
         return {};
     return run([&] { control.leave(session_); });
+}
+
+ActionOutcome SessionControls::step(const std::string& spinner, int delta)
+{
+    const std::size_t at = SpinnerAt(spinner);
+    const Spinner& shown = kSpinners[at];
+    const auto typed = SpinnerNumber(EditText(session_, shown.edit));
+    const long long from = std::clamp<long long>(typed.value_or(spinnerPositions_[at]), shown.min, shown.max);
+    spinnerPositions_[at] = static_cast<int>(std::clamp<long long>(from + delta, shown.min, shown.max));
+    return set(shown.edit, std::to_string(spinnerPositions_[at]));
+}
+
+const char* SessionControls::editOf(const std::string& spinner) const
+{
+    return kSpinners[SpinnerAt(spinner)].edit;
 }
 
 TabSnapshot SessionControls::snapshot(TabId tab) const

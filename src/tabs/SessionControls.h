@@ -85,6 +85,13 @@ public:
     // The focus leaves control `name`; a control without an exit check does
     // nothing.
     ActionOutcome leave(const std::string& name);
+    // The player steps spinner `name` (udAttAR, UpDown1...) by `delta`: from
+    // its edit's number when the text holds one, else from its last
+    // position, within its range and never wrapping, the new position is
+    // set as the edit's text.
+    ActionOutcome step(const std::string& spinner, int delta);
+    // The edit spinner `name` steps; throws ControlMisuse for no spinner.
+    const char* editOf(const std::string& spinner) const;
 
     // Every control of `tab` the tables name, as it stands.
     TabSnapshot snapshot(TabId tab) const;
@@ -100,6 +107,7 @@ private:
 
     std::vector<std::string> carriedOn_;
     Session session_;
+    std::vector<int> spinnerPositions_; // one per spinner, in the spinners' table order
 };
 
 // The name of `tab` as the binding and the examples spell it: "turn",

@@ -51,6 +51,7 @@ std::string ChanceJson(Object object, const Fraction& chance)
         .number("denominator", chance.denominator())
         .text("fraction", chance.text())
         .raw("percent", chance.percentText())
+        .text("percentText", Percent(chance))
         .done();
 }
 

@@ -5,6 +5,7 @@
 // side parses. An answer stays valid until the next call. A misused control
 // name answers {"misuse": "..."}, which the JavaScript side throws.
 
+#include "core/dice/Dice.h"
 #include "core/errors/ErrorBox.h"
 #include "tabs/SessionControls.h"
 #include "tabs/SessionJson.h"
@@ -12,6 +13,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -55,6 +57,14 @@ EMSCRIPTEN_KEEPALIVE SessionControls* tv_create(std::uint32_t seed, const char* 
     return new SessionControls(seed, decimalSeparator);
 }
 
+// A session whose dice are seeded as the window seeds them when it starts at
+// `msSinceEpoch` (a JavaScript Date's time).
+EMSCRIPTEN_KEEPALIVE SessionControls* tv_create_at(double msSinceEpoch, const char* decimalSeparator)
+{
+    return new SessionControls(talvex::SeedFromTime(static_cast<std::int64_t>(std::floor(msSinceEpoch))),
+                               decimalSeparator);
+}
+
 EMSCRIPTEN_KEEPALIVE void tv_destroy(SessionControls* session)
 {
     delete session;
@@ -83,6 +93,16 @@ EMSCRIPTEN_KEEPALIVE const char* tv_press(SessionControls* session, const char* 
 EMSCRIPTEN_KEEPALIVE const char* tv_leave(SessionControls* session, const char* name)
 {
     return Answer([&] { return OutcomeJson(session->leave(name)); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_step(SessionControls* session, const char* spinner, int delta)
+{
+    return Answer([&] { return OutcomeJson(session->step(spinner, delta)); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_edit_of(SessionControls* session, const char* spinner)
+{
+    return Answer([&] { return talvex::tabs::JsonString(session->editOf(spinner)); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_tab_of(SessionControls* session, const char* name)

@@ -32,6 +32,16 @@ TEST(DiceGenerator, SeedIsMillisecondsOfTheDay)
     EXPECT_LT(SeedFromClock(), 86'400'000u);
 }
 
+TEST(DiceGenerator, SeedFromTimeCountsFromThatDaysMidnightUtc)
+{
+    // 2026-12-17 21:10:02.345 UTC is 1797541802345 ms since the epoch.
+    EXPECT_EQ(SeedFromTime(1'797'541'802'345), 76'202'345u);
+    EXPECT_EQ(SeedFromTime(0), 0u);
+    EXPECT_EQ(SeedFromTime(86'399'999), 86'399'999u);
+    EXPECT_EQ(SeedFromTime(86'400'000), 0u);
+    EXPECT_EQ(SeedFromTime(-1), 86'399'999u); // the last millisecond of 1969
+}
+
 TEST(DiceStats, NoRollsYetShowsZeroShares)
 {
     const auto lines = DiceStatsLines(FaceCounts{});

@@ -90,6 +90,8 @@ export interface Chance {
   fraction: string;
   /** 86.5 */
   percent: number;
+  /** "86.5%", as the Chances window writes it */
+  percentText: string;
 }
 
 export type OutcomeTone = 'Plain' | 'Good' | 'Bad';
@@ -147,6 +149,14 @@ export class Session {
   press(button: string): ActionOutcome;
   /** The focus leaves a field: the Air tab's counts are brought within bounds. */
   leave(control: string): ActionOutcome;
+  /**
+   * Steps a spinner (udAttAR, UpDown1...) as its arrows do: from its edit's
+   * number, else its last position, within its range; the edit takes the
+   * new position as its text.
+   */
+  step(spinner: string, delta: number): ActionOutcome;
+  /** The edit a spinner steps (udAttAR: tAttAR). */
+  editOf(spinner: string): string;
   /** The tab a control is on. */
   tabOf(control: string): TabName;
   snapshot(tab: TabName): TabSnapshot;
@@ -161,13 +171,24 @@ export class Session {
   dispose(): void;
 }
 
-export interface SessionOptions {
-  /** The dice generator's state: the same seed and actions give the same rolls. */
-  seed: number;
+interface CommonOptions {
   /** How the player writes decimals: "." (default) or ",". */
   decimalSeparator?: string;
+  /** The .wasm's bytes, for a bundle that carries them; else it is read or fetched from beside the module. */
+  wasmBinary?: Uint8Array;
 }
+export interface SeedOptions extends CommonOptions {
+  /** The dice generator's state: the same seed and actions give the same rolls. */
+  seed: number;
+  clock?: undefined;
+}
+export interface ClockOptions extends CommonOptions {
+  /** A time in milliseconds since the epoch (Date.now()): the dice are seeded as the window seeds them starting then. */
+  clock: number;
+  seed?: undefined;
+}
+export type SessionOptions = SeedOptions | ClockOptions;
 
 export function createSession(options: SessionOptions): Promise<Session>;
 /** Loads the WebAssembly module once; createSession does it when needed. */
-export function loadRules(): Promise<unknown>;
+export function loadRules(options?: { wasmBinary?: Uint8Array }): Promise<unknown>;

@@ -20,19 +20,22 @@ export class ControlMisuse extends Error {
 let loading = null;
 
 // Node is handed the .wasm read from disk: its fetch() cannot read a file
-// path. A browser fetches it from beside the module.
-async function load() {
+// path. A browser fetches it from beside the module, unless a bundle that
+// carries the bytes hands them over.
+async function load(wasmBinary) {
   const options = {};
-  if (typeof process === 'object' && process.versions && process.versions.node) {
+  if (wasmBinary) {
+    options.wasmBinary = wasmBinary;
+  } else if (typeof process === 'object' && process.versions && process.versions.node) {
     const { readFile } = await import('node:fs/promises');
     options.wasmBinary = await readFile(new URL('./dist/talvex_rules.wasm', import.meta.url));
   }
   return createRulesModule(options);
 }
 
-/** Loads the module once; later calls share it. */
-export function loadRules() {
-  loading ??= load();
+/** Loads the module once; later calls share it. `wasmBinary`: the .wasm's bytes, when the caller has them. */
+export function loadRules({ wasmBinary } = {}) {
+  loading ??= load(wasmBinary);
   return loading;
 }
 
@@ -47,9 +50,12 @@ export class Session {
   #rules;
   #handle;
 
-  constructor(rules, seed, decimalSeparator) {
+  constructor(rules, { seed, clock }, decimalSeparator) {
     this.#rules = rules;
-    this.#handle = rules.ccall('tv_create', 'number', ['number', 'string'], [seed, decimalSeparator]);
+    this.#handle =
+      seed !== undefined
+        ? rules.ccall('tv_create', 'number', ['number', 'string'], [seed, decimalSeparator])
+        : rules.ccall('tv_create_at', 'number', ['number', 'string'], [clock, decimalSeparator]);
   }
 
   #call(name, types, args) {
@@ -77,6 +83,15 @@ export class Session {
 
   leave(control) {
     return this.#call('tv_leave', ['string'], [control]);
+  }
+
+  step(spinner, delta) {
+    if (!Number.isInteger(delta)) throw new ControlMisuse(`${spinner}: a step is a whole number`);
+    return this.#call('tv_step', ['string', 'number'], [spinner, delta]);
+  }
+
+  editOf(spinner) {
+    return this.#call('tv_edit_of', ['string'], [spinner]);
   }
 
   tabOf(control) {
@@ -111,12 +126,18 @@ export class Session {
 
 /**
  * A new session. `seed` sets the dice (a whole number from 0 to 2^32 - 1);
- * `decimalSeparator` is how the player writes decimals (default ".").
+ * or `clock`, a time in milliseconds since the epoch (Date.now()), seeds
+ * them as the window does when it starts at that time. `decimalSeparator`
+ * is how the player writes decimals (default "."); `wasmBinary` the
+ * module's bytes, for a bundle that carries them.
  */
-export async function createSession({ seed, decimalSeparator = '.' } = {}) {
-  if (!Number.isInteger(seed) || seed < 0 || seed > 0xffffffff)
+export async function createSession({ seed, clock, decimalSeparator = '.', wasmBinary } = {}) {
+  if ((seed === undefined) === (clock === undefined)) throw new RangeError('either a seed or a clock');
+  if (seed !== undefined && (!Number.isInteger(seed) || seed < 0 || seed > 0xffffffff))
     throw new RangeError('seed: a whole number from 0 to 4294967295');
+  if (clock !== undefined && !Number.isSafeInteger(clock))
+    throw new RangeError('clock: whole milliseconds since the epoch');
   if (typeof decimalSeparator !== 'string' || decimalSeparator.length === 0)
     throw new RangeError('decimalSeparator: a non-empty text');
-  return new Session(await loadRules(), seed, decimalSeparator);
+  return new Session(await loadRules({ wasmBinary }), { seed, clock }, decimalSeparator);
 }

@@ -15,12 +15,17 @@ std::uint32_t DiceGenerator::draw(std::uint32_t n)
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(state_) * n) >> 32);
 }
 
+std::uint32_t SeedFromTime(std::int64_t msSinceEpoch)
+{
+    constexpr std::int64_t kMsPerDay = 24LL * 60 * 60 * 1000;
+    const std::int64_t msToday = ((msSinceEpoch % kMsPerDay) + kMsPerDay) % kMsPerDay; // before 1970 too
+    return static_cast<std::uint32_t>(msToday);
+}
+
 std::uint32_t SeedFromClock()
 {
     using namespace std::chrono;
-    const auto now = system_clock::now().time_since_epoch();
-    const auto msToday = duration_cast<milliseconds>(now).count() % (24LL * 60 * 60 * 1000);
-    return static_cast<std::uint32_t>(msToday);
+    return SeedFromTime(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
 void CountFace(FaceCounts& counts, int face)

@@ -33,7 +33,10 @@ private:
     std::uint32_t state_;
 };
 
-// Milliseconds since midnight UTC, the start-up seed.
+// The start-up seed at a time given in milliseconds since the epoch (UTC):
+// the milliseconds since that day's midnight UTC.
+std::uint32_t SeedFromTime(std::int64_t msSinceEpoch);
+// The start-up seed now, by the system clock.
 std::uint32_t SeedFromClock();
 
 // Every face rolled since start-up; index 0 holds the ones. 64 bits wide: no

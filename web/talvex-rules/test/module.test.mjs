@@ -106,3 +106,36 @@ test('every tab\'s chances are exact fractions that sum to one where exclusive',
   assert.deepEqual(losses.rows[0].fraction, '3365/3888');
   assert.equal(losses.rows[0].percent, 86.5);
 });
+
+test('a clock seeds the dice as the window starting at that time: milliseconds since midnight UTC', async () => {
+  const at = Date.UTC(2026, 11, 17, 21, 10, 2, 345);
+  const byClock = await createSession({ clock: at });
+  const bySeed = await createSession({ seed: 76_202_345 });
+  const nextDay = await createSession({ clock: at + 86_400_000 });
+  for (const session of [byClock, bySeed, nextDay]) session.press('bInitiative');
+  const log = (session) => session.snapshot('turn').controls.tTurnResult.lines;
+  assert.deepEqual(log(byClock), log(bySeed));
+  assert.deepEqual(log(nextDay), log(bySeed));
+  await assert.rejects(createSession({ seed: 1, clock: at }), RangeError);
+  await assert.rejects(createSession({}), RangeError);
+});
+
+test('a spinner steps its edit within its range, from the typed number or its last position', async () => {
+  const session = await createSession({ seed: 1 });
+  const text = (name) => session.snapshot(session.tabOf(name)).controls[name].text;
+  assert.equal(session.editOf('udDefHog'), 'tDefHog');
+  for (let i = 0; i < 6; ++i) session.step('udDefHog', 1);
+  assert.equal(text('tDefHog'), '4'); // 0..4, never wrapping
+  session.set('tDefHog', ' 2 ');
+  session.step('udDefHog', -1);
+  assert.equal(text('tDefHog'), '1');
+  session.set('tDefHog', 'x');
+  session.step('udDefHog', 1);
+  assert.equal(text('tDefHog'), '2'); // from the last position, 1
+  session.step('UpDown1', -1);
+  assert.equal(text('tQtyPlanes'), '1'); // planes 1..4
+  // A step runs the edit's change: the flak total follows.
+  session.step('UpDown2', 1);
+  assert.equal(session.snapshot('air').controls.lblFlakPoints.text, '1 pts');
+  assert.throws(() => session.step('tAttCF', 1), ControlMisuse);
+});

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// Builds the page into a folder of plain static files (default
+// build-wasm/web): index.html, the script with the rules' WebAssembly inside
+// it, the style sheet, the icons, the manifest and the service worker. The
+// script and style are named after their content; the service worker's
+// cache after all of it.
+// Usage: node scripts/build.mjs [--out DIR]
+
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import * as esbuild from 'esbuild';
+import { PAGE_POLICY } from './policy.mjs';
+import { readLayout } from './ui-layout.mjs';
+
+const app = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const root = resolve(app, '../..');
+const outIndex = process.argv.indexOf('--out');
+const out = resolve(outIndex > 0 ? process.argv[outIndex + 1] : join(root, 'build-wasm/web'));
+
+const read = (path) => readFileSync(join(root, path), 'utf8');
+const hashOf = (...contents) => {
+  const hash = createHash('sha256');
+  for (const content of contents) hash.update(content);
+  return hash.digest('hex').slice(0, 12);
+};
+
+// What the program says about itself, from where the desktop build takes it.
+function aboutProgram() {
+  const [, version] = read('CMakeLists.txt').match(/project\(\w+ VERSION ([\d.]+)/);
+  const [major, minor, patch] = version.split('.');
+  const info = read('src/app/window/ProgramInfo.h');
+  const constant = (name) => info.match(new RegExp(`${name}\\[\\] = "([^"]*)"`))[1];
+  // Each paragraph on one line, for the page to wrap at its own width.
+  const licence = read('LICENSE')
+    .replace(/\r/g, '')
+    .trim()
+    .split('\n\n')
+    .map((paragraph) => paragraph.replace(/\n/g, ' '))
+    .join('\n\n');
+  return {
+    title: 'Talvex Aide',
+    shortVersion: `${major}.${minor}${patch}`,
+    version,
+    description: constant('kProgramDescription'),
+    licenceName: constant('kProgramLicence'),
+    licence,
+  };
+}
+
+const about = aboutProgram();
+const layout = readLayout(join(root, 'resources'));
+
+// The layout and the program's words as modules of the bundle.
+const generated = {
+  name: 'talvex-generated',
+  setup(build) {
+    const modules = { 'talvex:layout': layout, 'talvex:about': about };
+    build.onResolve({ filter: /^talvex:/ }, (args) => ({ path: args.path, namespace: 'talvex' }));
+    build.onLoad({ filter: /.*/, namespace: 'talvex' }, (args) => ({ contents: JSON.stringify(modules[args.path]), loader: 'json' }));
+  },
+};
+
+const script = await esbuild.build({
+  entryPoints: [join(app, 'src/main.ts')],
+  bundle: true,
+  write: false,
+  format: 'iife', // a classic script: the page opens from its folder too, where module scripts may not load
+  target: 'es2022',
+  minify: true,
+  legalComments: 'none',
+  loader: { '.wasm': 'binary' },
+  // The rules' loader asks where it was loaded from; the bytes are inside, so only the page's address is asked for.
+  define: { 'import.meta.url': 'document.baseURI' },
+  plugins: [generated],
+  // Node's file reading, which the module uses only under Node, stays out.
+  external: ['node:*'],
+  logLevel: 'warning',
+});
+const style = await esbuild.build({
+  entryPoints: [join(app, 'static/style.css')],
+  bundle: true,
+  write: false,
+  minify: true,
+  logLevel: 'warning',
+});
+
+rmSync(out, { recursive: true, force: true });
+mkdirSync(join(out, 'icons'), { recursive: true });
+
+const files = new Map(); // name in the folder → content
+const scriptText = script.outputFiles[0].contents;
+const styleText = style.outputFiles[0].contents;
+const scriptName = `app.${hashOf(scriptText)}.js`;
+const styleName = `style.${hashOf(styleText)}.css`;
+files.set(scriptName, scriptText);
+files.set(styleName, styleText);
+
+const icons = [
+  { from: 'packaging/icons/org.talvexaide.TalvexAide.svg', to: 'icons/talvex-aide.svg', type: 'image/svg+xml', sizes: 'any' },
+  { from: 'packaging/icons/hicolor/256x256/apps/org.talvexaide.TalvexAide.png', to: 'icons/talvex-aide-256.png', type: 'image/png', sizes: '256x256' },
+  { from: 'packaging/icons/hicolor/128x128/apps/org.talvexaide.TalvexAide.png', to: 'icons/talvex-aide-128.png', type: 'image/png', sizes: '128x128' },
+];
+for (const icon of icons) files.set(icon.to, readFileSync(join(root, icon.from)));
+
+files.set(
+  'manifest.webmanifest',
+  JSON.stringify(
+    {
+      name: about.title,
+      short_name: about.title,
+      description: about.description,
+      start_url: './',
+      scope: './',
+      display: 'standalone',
+      background_color: '#f0f0f0',
+      theme_color: '#ffffe1',
+      icons: icons.map(({ to, type, sizes }) => ({ src: to, type, sizes, purpose: 'any' })),
+    },
+    null,
+    2,
+  ),
+);
+
+const fill = (template, values) => template.replace(/\{\{(\w+)\}\}/g, (_, key) => values[key]);
+const escapeHtml = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+files.set(
+  'index.html',
+  fill(readFileSync(join(app, 'static/index.html'), 'utf8'), {
+    csp: PAGE_POLICY,
+    title: escapeHtml(`${about.title} v${about.shortVersion}`),
+    appTitle: escapeHtml(about.title),
+    banner: escapeHtml(layout.banner),
+    script: scriptName,
+    style: styleName,
+  }),
+);
+
+// The service worker: every file above, and the folder itself, in a cache named after them all.
+const cached = ['./', ...[...files.keys()].map((name) => `./${name}`)];
+const version = hashOf(...[...files.entries()].sort().flatMap(([name, content]) => [name, content]));
+const worker = await esbuild.build({
+  entryPoints: [join(app, 'src/sw.ts')],
+  bundle: true,
+  write: false,
+  format: 'iife',
+  target: 'es2022',
+  minify: true,
+  define: { FILES: JSON.stringify(cached), VERSION: JSON.stringify(version) },
+  logLevel: 'warning',
+});
+files.set('sw.js', worker.outputFiles[0].contents);
+
+for (const [name, content] of files) writeFileSync(join(out, name), content);
+console.log(`Built the page into ${out} (${[...files.keys()].length} files, cache ${version})`);

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// Results read out as they appear, through a polite live region.
+
+import { byId } from './dom.js';
+
+export function announce(lines: string[]): void {
+  if (lines.length === 0) return;
+  const region = byId('announcer');
+  // Emptied first: the same words twice in a row are read again.
+  region.textContent = '';
+  requestAnimationFrame(() => (region.textContent = lines.join('. ')));
+}

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// The Chances panel: the shown tab's inputs in words and the chance of
+// every outcome of its buttons, as the desktop's Chances window shows
+// them, following every change and every change of tab while open. Copy
+// (or Ctrl+C with nothing selected in it) copies them as text.
+
+import type { Chance, ChanceSection, Chances } from '../../talvex-rules/index.js';
+import type { Controls } from './controls.js';
+import { byId, element } from './dom.js';
+
+function bar(chance: Chance): HTMLElement {
+  const fill = element('span', { class: 'bar-fill' });
+  fill.style.width = `${(100 * chance.numerator) / chance.denominator}%`; // CSSOM: allowed under the page's policy
+  return element('span', { class: 'bar', 'aria-hidden': 'true' }, fill);
+}
+
+function section(shown: ChanceSection): HTMLElement {
+  const made = element('section', { class: 'chance-section' }, element('h3', {}, shown.title));
+  switch (shown.kind) {
+    case 'stop':
+      made.append(element('p', { class: 'stop' }, shown.message));
+      break;
+    case 'rows': {
+      if (shown.facts.length > 0) {
+        made.append(
+          element(
+            'dl',
+            { class: 'facts' },
+            ...shown.facts.flatMap((fact) => [
+              element('dt', {}, fact.label),
+              element('dd', {}, fact.value, fact.exact ? element('span', { class: 'exact' }, ` (${fact.exact})`) : ''),
+            ]),
+          ),
+        );
+      }
+      const body = shown.rows.map((row) =>
+        element(
+          'tr',
+          {},
+          element(
+            'th',
+            { scope: 'row' },
+            ...row.parts.flatMap((part, i) => [i > 0 ? ' / ' : '', element('span', { class: 'part', 'data-tone': part.tone }, part.text)]),
+          ),
+          element('td', {}, bar(row)),
+          element('td', { class: 'percent' }, row.percentText),
+          element('td', { class: 'fraction' }, row.fraction),
+        ),
+      );
+      made.append(
+        element(
+          'table',
+          {},
+          element('thead', {}, element('tr', {}, ...['Outcome', 'Chance', 'Percent', 'Fraction'].map((h) => element('th', { scope: 'col' }, h)))),
+          element('tbody', {}, ...body),
+        ),
+      );
+      break;
+    }
+    case 'table':
+      made.append(
+        element(
+          'div',
+          { class: 'scroll', tabindex: '0', role: 'region', 'aria-label': shown.title },
+          element(
+            'table',
+            {},
+            element('thead', {}, element('tr', {}, element('td', {}), ...shown.columns.map((c) => element('th', { scope: 'col' }, c)))),
+            element(
+              'tbody',
+              {},
+              ...shown.outcomes.map((outcome, o) =>
+                element(
+                  'tr',
+                  {},
+                  element('th', { scope: 'row' }, outcome),
+                  ...shown.cells[o].map((cell) => element('td', { class: 'percent', title: cell.fraction }, cell.percentText)),
+                ),
+              ),
+            ),
+          ),
+        ),
+      );
+      break;
+  }
+  return made;
+}
+
+async function copyText(text: string): Promise<void> {
+  try {
+    await navigator.clipboard.writeText(text);
+  } catch {
+    // No clipboard API (a page opened from its folder): the older way.
+    const area = element('textarea', { class: 'offscreen', 'aria-hidden': 'true' });
+    area.value = text;
+    document.body.append(area);
+    area.select();
+    document.execCommand('copy');
+    area.remove();
+  }
+}
+
+export class ChancesPanel {
+  readonly #panel = byId('chancesPanel');
+  readonly #opener = byId('bChances');
+  readonly #controls: Controls;
+
+  constructor(controls: Controls) {
+    this.#controls = controls;
+    controls.onChange(() => this.#refresh());
+    this.#opener.addEventListener('click', () => this.toggle());
+    byId('chancesClose').addEventListener('click', () => this.close());
+    byId('chancesCopy').addEventListener('click', () => void this.copy());
+    this.#panel.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        this.close();
+      } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c' && !document.getSelection()?.toString()) {
+        event.preventDefault();
+        void this.copy();
+      }
+    });
+  }
+
+  get open(): boolean {
+    return !this.#panel.hidden;
+  }
+
+  toggle(): void {
+    if (this.open) this.close();
+    else this.show();
+  }
+
+  show(): void {
+    this.#panel.hidden = false;
+    this.#opener.setAttribute('aria-expanded', 'true');
+    document.body.classList.add('with-chances');
+    this.#refresh();
+  }
+
+  close(): void {
+    const hadFocus = this.#panel.contains(document.activeElement);
+    this.#panel.hidden = true;
+    this.#opener.setAttribute('aria-expanded', 'false');
+    document.body.classList.remove('with-chances');
+    if (hadFocus) this.#opener.focus();
+  }
+
+  copy(): Promise<void> {
+    return copyText(this.#controls.session.chancesText(this.#controls.currentKey));
+  }
+
+  #refresh(): void {
+    if (!this.open) return;
+    const tab = this.#controls.current.layout;
+    const chances: Chances = this.#controls.session.chances(tab.key);
+    byId('chancesTitle').textContent = `Chances: ${tab.caption}`;
+    byId('chancesHeading').textContent = chances.heading;
+    byId('chancesSections').replaceChildren(...chances.sections.map(section));
+  }
+}

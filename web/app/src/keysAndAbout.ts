@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// Keys and About: every key of the page, what the program is, its version
+// and its licence, in a modal dialog that Esc or Close closes.
+
+import about from 'talvex:about';
+import { byId, element } from './dom.js';
+
+const KEYS: [keys: string, does: string][] = [
+  [
+    'Enter',
+    "Clicks the button that has the focus; elsewhere the shown tab's default button: Roll Initiative (Turn), Resolve Combat (Ground), Resolve Barrage (Barrage).",
+  ],
+  ['Alt+Page Down / Alt+Page Up', 'Shows the next or the previous tab, from the last to the first and back.'],
+  ['Left / Right, Home / End', 'On the tabs: shows the previous or next, the first or the last tab.'],
+  ['Up / Down', 'In a field with a spinner: steps it up or down.'],
+  ['Tab / Shift+Tab', "Moves to the next or the previous control in the window's order; a field reached so has its text selected."],
+  ['F1', 'This panel: the keys, the version and the licence.'],
+  ['F2', 'Chances: the odds of every outcome before rolling, for the shown tab.'],
+  ['Ctrl+C', 'In the Chances panel: copies the chances as text (so does its Copy button).'],
+  ['Esc', 'Closes this panel, the Chances panel or the error box.'],
+];
+
+export function setUpKeysAndAbout(): () => void {
+  const dialog = byId<HTMLDialogElement>('keysAbout');
+  const opener = byId('bKeysAbout');
+  byId('keysList').replaceChildren(...KEYS.flatMap(([keys, does]) => [element('dt', {}, element('kbd', {}, keys)), element('dd', {}, does)]));
+  byId('aboutDescription').textContent = about.description;
+  byId('aboutVersion').textContent = `Version ${about.shortVersion} (${about.version})`;
+  byId('aboutLicenceName').textContent = `Licence: ${about.licenceName}`;
+  byId('aboutLicence').textContent = about.licence;
+  const open = () => {
+    if (dialog.open) return;
+    dialog.showModal();
+    byId('keysAboutClose').focus(); // it opens on Close, as Enter closes it
+  };
+  opener.addEventListener('click', open);
+  byId('keysAboutClose').addEventListener('click', () => dialog.close());
+  return open;
+}

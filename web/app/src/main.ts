@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// Talvex Aide in the browser: the six tabs built from the window's layout,
+// driven by the tab models of the talvex-rules module. The dice are seeded
+// from the clock as the window seeds them when it starts.
+
+import about from 'talvex:about';
+import layout from 'talvex:layout';
+import wasmBinary from '../../talvex-rules/dist/talvex_rules.wasm';
+import { createSession } from '../../talvex-rules/index.js';
+import { buildTab } from './buildTab.js';
+import { ChancesPanel } from './chancesPanel.js';
+import { Controls, type Tab } from './controls.js';
+import { localDecimalSeparator } from './decimalSeparator.js';
+import { byId, element } from './dom.js';
+import { ErrorBox } from './errorBox.js';
+import { setUpKeysAndAbout } from './keysAndAbout.js';
+import { keepForOffline } from './offline.js';
+import { followTabStops } from './tabOrder.js';
+import { TabStrip } from './tabStrip.js';
+import { listenToWindowKeys } from './windowKeys.js';
+
+async function start(): Promise<void> {
+  const session = await createSession({ clock: Date.now(), decimalSeparator: localDecimalSeparator(), wasmBinary });
+  document.title = about.title;
+  byId('banner').textContent = layout.banner;
+
+  const tabs: Tab[] = layout.tabs.map((tab) => ({ layout: tab, built: buildTab(tab, session.snapshot(tab.key)) }));
+  const windowElement = byId(layout.window);
+  const errorBox = new ErrorBox();
+  const controls = new Controls(session, tabs, windowElement, errorBox);
+  const strip = new TabStrip(layout.pages, layout.tabs, (index) => controls.showTab(index));
+  byId('pages').replaceChildren(strip.list, element('div', { class: 'sheets' }, ...tabs.map((tab) => tab.built.panel)));
+
+  const chances = new ChancesPanel(controls);
+  const openKeysAndAbout = setUpKeysAndAbout();
+  listenToWindowKeys({ controls, strip, windowElement, toggleChances: () => chances.toggle(), openKeysAndAbout });
+  followTabStops(controls);
+
+  // Start-up shows the Turn tab with the focus on the tab list, so Enter rolls initiative.
+  strip.select(0);
+  strip.focusSelected();
+  document.body.dataset.ready = 'true';
+  keepForOffline();
+}
+
+start().catch((error: unknown) => {
+  byId('startFailure').hidden = false;
+  console.error(error);
+});

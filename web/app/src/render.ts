@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// A tab's controls brought to what the tab model shows: text, pick, tick,
+// result and tone, lines, enabled and shown. Returns what appeared since the
+// last showing, for the screen reader.
+
+import type { ControlSnapshot, TabSnapshot } from '../../talvex-rules/index.js';
+import { element } from './dom.js';
+
+/** Replaces a list's lines when they differ; `mark` dresses each line. */
+function showLines(list: HTMLElement, lines: string[], mark: (item: HTMLLIElement, index: number) => void): void {
+  const shown = [...list.children].map((item) => item.textContent);
+  if (shown.length !== lines.length || shown.some((text, i) => text !== lines[i]))
+    list.replaceChildren(...lines.map((line) => element('li', {}, line)));
+  [...list.children].forEach((item, i) => mark(item as HTMLLIElement, i));
+}
+
+function option(item: HTMLLIElement, id: string, selected: boolean): void {
+  item.id = id;
+  item.setAttribute('role', 'option');
+  item.setAttribute('aria-selected', String(selected));
+}
+
+function captionOf(control: HTMLElement): string {
+  const labels = (control as HTMLOutputElement).labels;
+  return labels && labels.length > 0 ? (labels[0].textContent ?? '').replace(/:\s*$/, '') : '';
+}
+
+function show(control: HTMLElement, name: string, shown: ControlSnapshot): void {
+  control.hidden = !shown.visible;
+  switch (shown.kind) {
+    case 'text': {
+      const edit = control as HTMLInputElement;
+      if (edit.value !== shown.text) edit.value = shown.text;
+      edit.disabled = !shown.enabled;
+      break;
+    }
+    case 'box': {
+      const box = control as HTMLInputElement;
+      box.checked = shown.checked;
+      box.disabled = !shown.enabled;
+      break;
+    }
+    case 'list':
+      if (control instanceof HTMLSelectElement) {
+        const captions = [...control.options].map((o) => o.text);
+        if (captions.join('\n') !== shown.items.join('\n'))
+          control.replaceChildren(...shown.items.map((item) => element('option', {}, item)));
+        control.selectedIndex = shown.position ?? -1;
+        control.disabled = !shown.enabled;
+      } else {
+        showLines(control, shown.items, (item, i) => option(item, `${name}-${i}`, i === shown.position));
+        if (shown.position === null) control.removeAttribute('aria-activedescendant');
+        else control.setAttribute('aria-activedescendant', `${name}-${shown.position}`);
+      }
+      break;
+    case 'field':
+      if (control.textContent !== shown.text) control.textContent = shown.text;
+      control.dataset.tone = shown.tone;
+      break;
+    case 'lines': {
+      const highlighted = control.getAttribute('role') === 'listbox';
+      const last = shown.lines.length - 1;
+      showLines(control, shown.lines, (item, i) => {
+        if (highlighted) option(item, `${name}-${i}`, i === last);
+      });
+      if (highlighted && last >= 0) (control.lastElementChild as HTMLElement).scrollIntoView({ block: 'nearest' });
+      break;
+    }
+    case 'label':
+      if (control.textContent !== shown.text) control.textContent = shown.text;
+      control.classList.toggle('disabled', !shown.enabled);
+      break;
+    case 'panel':
+      break;
+  }
+}
+
+/** What a screen reader hears of the change from `before` to `after`. */
+function appeared(controls: Map<string, HTMLElement>, before: TabSnapshot | undefined, after: TabSnapshot): string[] {
+  if (!before) return [];
+  const news: string[] = [];
+  for (const [name, now] of Object.entries(after.controls)) {
+    const was = before.controls[name];
+    if (now.kind === 'field' && was?.kind === 'field' && now.text !== '' && (now.text !== was.text || now.tone !== was.tone)) {
+      const caption = captionOf(controls.get(name)!);
+      news.push(caption ? `${caption}: ${now.text}` : now.text);
+    } else if (now.kind === 'lines' && was?.kind === 'lines' && !controls.get(name)!.classList.contains('memo')) {
+      news.push(...now.lines.slice(Math.min(was.lines.length, now.lines.length)).filter((line) => !was.lines.includes(line)));
+    }
+  }
+  return news;
+}
+
+export function renderTab(controls: Map<string, HTMLElement>, snapshot: TabSnapshot, before?: TabSnapshot): string[] {
+  for (const [name, shown] of Object.entries(snapshot.controls)) {
+    const control = controls.get(name);
+    if (control) show(control, name, shown);
+  }
+  return appeared(controls, before, snapshot);
+}
