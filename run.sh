@@ -2,9 +2,18 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Installs what is missing, builds, and opens the Talvex Aide window.
+# ./run.sh web builds the browser edition into build-wasm/web instead and
+# serves it on this machine (127.0.0.1, port TALVEX_WEB_PORT, default 8080).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
+
+if [ "${1:-}" = web ]; then
+  mapfile -t npm_packages < <(talvex_npm_packages)
+  talvex_install_missing "${TALVEX_WASM_PACKAGES[@]}" "${npm_packages[@]}" cmake ninja-build
+  talvex_build_preset web wasm
+  exec node web/app/scripts/serve.mjs --root build-wasm/web --port "${TALVEX_WEB_PORT:-8080}"
+fi
 
 # Before anything is installed or built: without a display the window has
 # nowhere to open.

@@ -15,16 +15,19 @@
 #  wasm      the rules library, the tabs and their tests compiled to
 #            WebAssembly with Emscripten and run under Node (into
 #            build-wasm/);
+#  web       the browser edition (web/app, built into build-wasm/web) in
+#            Debian's headless Chromium, driven by playwright-core;
 #  asan      the sanitizer build (clang into build-asan/) with AddressSanitizer,
 #            LeakSanitizer and UndefinedBehaviorSanitizer, where any report
 #            fails the test, and a longer monkey run.
 # Usage: ./test.sh [PRESET...] [CTEST_ARGUMENTS...]
 # Only the presets named first are built and tested, in that order (e.g.
-# ./test.sh dev -R window); with none named, dev, portable, windows, wasm
-# and asan, where TALVEX_SKIP_WINDOWS=1 leaves out windows, TALVEX_SKIP_WASM=1
-# wasm and TALVEX_SKIP_SANITIZERS=1 asan (windows-portable runs only when
-# named). mingw-w64 and Wine are installed only for a Windows preset,
-# Emscripten only for wasm. The arguments after the presets go to
+# ./test.sh dev -R window); with none named, dev, portable, windows, wasm,
+# web and asan, where TALVEX_SKIP_WINDOWS=1 leaves out windows,
+# TALVEX_SKIP_WASM=1 wasm and web, TALVEX_SKIP_WEB=1 web and
+# TALVEX_SKIP_SANITIZERS=1 asan (windows-portable runs only when named).
+# mingw-w64 and Wine are installed only for a Windows preset, Emscripten
+# only for wasm and web, Chromium only for web. The arguments after the presets go to
 # every ctest, which runs as many tests at once as the machine has cores.
 # When they select no test of a preset (a mistyped pattern, or one for tests
 # that preset lacks), the run stops there with one line saying so, before that
@@ -33,8 +36,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # The test presets this script runs, in this order when none is named.
-default_presets=(dev portable windows wasm asan)
-known_presets=(dev portable windows windows-portable wasm asan)
+default_presets=(dev portable windows wasm web asan)
+known_presets=(dev portable windows windows-portable wasm web asan)
 
 # Whether $1 is one of the words after it.
 among() {
@@ -63,6 +66,8 @@ if [ ${#presets[@]} -eq 0 ]; then
       echo "== Windows build skipped (TALVEX_SKIP_WINDOWS=1)"
     elif [ "$preset" = wasm ] && [ "${TALVEX_SKIP_WASM:-0}" = 1 ]; then
       echo "== WebAssembly build skipped (TALVEX_SKIP_WASM=1)"
+    elif [ "$preset" = web ] && { [ "${TALVEX_SKIP_WASM:-0}" = 1 ] || [ "${TALVEX_SKIP_WEB:-0}" = 1 ]; }; then
+      echo "== browser tests skipped (TALVEX_SKIP_WASM=1 or TALVEX_SKIP_WEB=1)"
     elif [ "$preset" = asan ] && [ "${TALVEX_SKIP_SANITIZERS:-0}" = 1 ]; then
       echo "== sanitizer build skipped (TALVEX_SKIP_SANITIZERS=1)"
     else
@@ -134,7 +139,14 @@ test_under_wine() {
 }
 
 packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
-among wasm "${presets[@]}" && packages+=("${TALVEX_WASM_PACKAGES[@]}")
+if among wasm "${presets[@]}" || among web "${presets[@]}"; then
+  packages+=("${TALVEX_WASM_PACKAGES[@]}")
+fi
+if among web "${presets[@]}"; then
+  packages+=("${TALVEX_WEB_PACKAGES[@]}")
+  mapfile -t npm_packages < <(talvex_npm_packages)
+  packages+=("${npm_packages[@]}")
+fi
 for preset in "${presets[@]}"; do
   if under_wine "$preset"; then
     packages+=("${TALVEX_WINDOWS_PACKAGES[@]}")
@@ -146,7 +158,12 @@ timed "format check" scripts/check-format.sh
 
 with_tests=()   # the presets so far where the arguments select tests
 for preset in "${presets[@]}"; do
-  timed "build ($preset)" talvex_build_preset "$preset"
+  if [ "$preset" = web ]; then
+    # The page is built in the wasm preset's folder, over its module.
+    timed "build ($preset)" talvex_build_preset web wasm
+  else
+    timed "build ($preset)" talvex_build_preset "$preset"
+  fi
   TALVEX_PRESETS_WITH_TESTS="${with_tests[*]}" scripts/check-test-selection.sh "$preset" "$@"
   with_tests+=("$preset")
   if under_wine "$preset"; then

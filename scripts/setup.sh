@@ -48,6 +48,18 @@ TALVEX_WASM_PACKAGES=(
   emscripten node-acorn nodejs
 )
 
+# What the browser tests add (./test.sh web, and a run naming no preset
+# unless TALVEX_SKIP_WEB=1): Debian's Chromium, which playwright-core drives
+# headless; no browser is downloaded.
+TALVEX_WEB_PACKAGES=(
+  chromium
+)
+
+# npm for the page's packages (web/app): Debian's, unless one is on the path.
+talvex_npm_packages() {
+  command -v npm >/dev/null || echo npm
+}
+
 # Installs those of the packages named as arguments that are missing.
 talvex_install_missing() {
   local missing=()
@@ -65,9 +77,10 @@ talvex_install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds by a configure and build preset of the same name.
+# Builds by build preset $1 in the folder of configure preset $2 (by default
+# of the same name), configuring it first.
 talvex_build_preset() {
-  local preset="$1"
-  cmake --preset "$preset" >/dev/null
+  local preset="$1" configure="${2:-$1}"
+  cmake --preset "$configure" >/dev/null
   cmake --build --preset "$preset" --parallel
 }
