@@ -206,7 +206,7 @@ class Player {
         const isSelect = await control.evaluate((c) => c instanceof HTMLSelectElement);
         if (isSelect) await control.selectOption(step.verb === 'item' ? { index: Number(step.value) } : { label: step.value });
         else if (step.verb === 'item') await control.locator(`:scope > li >> nth=${Number(step.value)}`).click();
-        else await control.locator(':scope > li', { hasText: new RegExp(`^${step.value.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`) }).click();
+        else await control.getByText(step.value, { exact: true }).click();
         break;
       }
       case 'box':
@@ -246,7 +246,11 @@ class Player {
     return lines;
   }
 
-  /** The six face counts of the Stats tab, looked at with the window's keys for the next and previous tab. */
+  /**
+   * The six face counts of the Stats tab, which the page draws only when it
+   * is shown: looked at with the window's keys for the next and previous tab,
+   * which leave an edit's exit check pending, as the page keeps it.
+   */
   async faces(): Promise<number[]> {
     const shown = await this.page.evaluate(() => [...document.querySelectorAll('[role=tab]')].findIndex((t) => t.getAttribute('aria-selected') === 'true'));
     const steps = TABS.length - 1 - shown;
