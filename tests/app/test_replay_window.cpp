@@ -151,7 +151,7 @@ QStringList CopiedLines(const QJsonObject& chances)
 {
     const auto chanceLine = [](const QString& name, const QString& outcome, const QJsonObject& chance) {
         return name + QStringLiteral(": ") + outcome + QLatin1Char('\t')
-               + QString::number(chance[QStringLiteral("percent")].toDouble(), 'f', 1) + QStringLiteral("%\t")
+               + chance[QStringLiteral("percentText")].toString() + QLatin1Char('\t')
                + chance[QStringLiteral("fraction")].toString();
     };
     QStringList lines{chances[QStringLiteral("heading")].toString()};

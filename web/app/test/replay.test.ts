@@ -115,7 +115,7 @@ function readChancesPanel(): string[] {
 /** The lines the Chances panel must show for the chances of expected.jsonl, as the window copies them. */
 function chancesLines(chances: JsonObject): string[] {
   const chance = (name: string, outcome: string, odds: JsonObject) =>
-    `${name}: ${outcome}\t${(odds.percent as number).toFixed(1)}%\t${odds.fraction as string}`;
+    `${name}: ${outcome}\t${odds.percentText as string}\t${odds.fraction as string}`;
   const lines = [chances.heading as string];
   for (const section of chances.sections as JsonObject[]) {
     const title = section.title as string;
