@@ -15,16 +15,17 @@
 // - a keystroke in the attacker's factors with the Chances panel open to
 //   the panel refreshed: from the key's event to the next animation frame,
 //   the median of 200.
+import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
+import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const app = join(root, 'web', 'app');
 const pageFolder = process.argv[2] ?? join(root, 'build-wasm', 'web');
-// The page's own server and its browser driver (web/app's dependencies).
-const { serve } = await import(join(app, 'scripts', 'serve.mjs'));
+// The browser driver of the page's tests (web/app's dependencies).
 const { chromium } = createRequire(join(app, 'package.json'))('playwright-core');
 
 const median = (values) => {
@@ -34,7 +35,16 @@ const median = (values) => {
 const kB = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
 const ms = (value) => `${value.toFixed(2)} ms`;
 
-const { server, url } = await serve(pageFolder, 0);
+// The page's own server, in a process of its own so that the driver's work here never delays a file.
+const server = spawn(process.execPath, [join(app, 'scripts', 'serve.mjs'), '--root', pageFolder, '--port', '0'],
+                     { stdio: ['ignore', 'pipe', 'inherit'] });
+const [url] = await new Promise((resolve, reject) => {
+  server.once('exit', (code) => reject(new Error(`the page's server stopped (${code})`)));
+  createInterface({ input: server.stdout }).on('line', (line) => {
+    const served = line.match(/http:\/\/127\.0\.0\.1:\d+\//);
+    if (served) resolve(served);
+  });
+});
 // On a fresh temporary profile of Playwright's making.
 const browser = await chromium.launch({
   executablePath: process.env.TALVEX_CHROMIUM ?? '/usr/bin/chromium',
@@ -151,5 +161,5 @@ try {
   await context.close();
 } finally {
   await browser.close();
-  server.close();
+  server.kill();
 }
