@@ -119,8 +119,11 @@ export class Controls {
     for (const [name, control] of tab.built.controls) {
       if (control instanceof HTMLInputElement && control.type === 'text') {
         control.addEventListener('input', () => this.run(() => session.set(name, control.value)));
-        if (SELECT_ON_CLICK.has(name))
-          control.addEventListener('click', () => control.setSelectionRange(0, SELECTED_ON_CLICK));
+        if (SELECT_ON_CLICK.has(name)) {
+          const select = () => control.setSelectionRange(0, SELECTED_ON_CLICK);
+          // Again once the click is over: a click inside a selection collapses it after the event.
+          control.addEventListener('click', () => (select(), setTimeout(select)));
+        }
       } else if (control instanceof HTMLInputElement && control.type === 'checkbox') {
         control.addEventListener('change', () => this.run(() => session.set(name, control.checked)));
       } else if (control instanceof HTMLSelectElement) {

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// Runs the browser tests (test/*.test.ts) with Node's own test runner:
+// esbuild, the page's bundler, turns them into JavaScript first, so the
+// tests need no runner or TypeScript loader of their own.
+// Usage: node scripts/test.mjs [--page DIR] [NAME...]   (NAME: a test file's name without .test.ts)
+
+import { spawnSync } from 'node:child_process';
+import { readdirSync, rmSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import * as esbuild from 'esbuild';
+
+const app = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const args = process.argv.slice(2);
+const pageAt = args.indexOf('--page');
+const page = pageAt >= 0 ? resolve(args.splice(pageAt, 2)[1]) : resolve(app, '../../build-wasm/web');
+const wanted = new Set(args);
+const tests = readdirSync(join(app, 'test'))
+  .filter((name) => name.endsWith('.test.ts') && (wanted.size === 0 || wanted.has(name.replace(/\.test\.ts$/, ''))))
+  .map((name) => join(app, 'test', name));
+if (tests.length === 0) {
+  console.error(`no test file matches ${[...wanted].join(' ')}`);
+  process.exit(2);
+}
+
+// Inside node_modules, so that the tests' imports of playwright-core and axe-core resolve.
+const out = join(app, 'node_modules/.cache/talvex-web-tests');
+rmSync(out, { recursive: true, force: true });
+await esbuild.build({
+  entryPoints: tests,
+  outdir: out,
+  outExtension: { '.js': '.mjs' },
+  bundle: true,
+  platform: 'node',
+  format: 'esm',
+  target: 'node20',
+  packages: 'external',
+  sourcemap: 'inline',
+  logLevel: 'warning',
+});
+const built = readdirSync(out).filter((name) => name.endsWith('.test.mjs')).map((name) => join(out, name));
+const run = spawnSync(process.execPath, ['--enable-source-maps', '--test', '--test-concurrency=1', ...built], {
+  stdio: 'inherit',
+  env: { ...process.env, TALVEX_WEB_PAGE: page },
+});
+process.exit(run.status ?? 1);
