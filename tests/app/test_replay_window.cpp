@@ -26,7 +26,6 @@
 #include "chances/ChancesWindow.h"
 #include "controls/SystemColors.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -37,7 +36,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTabWidget>
 
 using namespace testsupport;
@@ -54,6 +52,10 @@ QString Quoted(const QJsonValue& value)
         return QLatin1Char('"') + value.toString() + QLatin1Char('"');
     if (value.isArray())
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    if (value.isUndefined())
+        return QStringLiteral("nothing");
+    if (value.isNull())
+        return QStringLiteral("null");
     return value.toVariant().toString();
 }
 
@@ -428,12 +430,12 @@ private slots:
                 const QStringList copy = CopiedLines(want[QStringLiteral("chances")].toObject());
                 const QStringList copied = player.chancesCopied(QString::fromStdString(step.name), copy);
                 for (qsizetype i = 0; i < std::max(copy.size(), copied.size()); ++i) {
-                    const QString want = copy.value(i, QStringLiteral("(none)"));
+                    const QString line = copy.value(i, QStringLiteral("(none)"));
                     const QString shown = copied.value(i, QStringLiteral("(none)"));
-                    if (want != shown)
+                    if (line != shown)
                         differences << QStringLiteral("Chances copy line %1: expected \"%2\", shown \"%3\"")
                                            .arg(i + 1)
-                                           .arg(want, shown);
+                                           .arg(line, shown);
                 }
             } else {
                 QStringList onTheWay;
