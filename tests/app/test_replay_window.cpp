@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The window replays the script every front end replays
-// (tests/replay/actions.txt) as a player would: it clicks the tab, clicks into
-// a field, selects its text and types, clicks buttons and boxes, picks in the
-// drop-down's list, leaves a field with Tab and answers each error box with
-// OK. After every step it must show what the native session shows
+// (tests/replay/actions.txt) as a player would: it clicks the tab, moves the
+// focus onto the control as a press on it does, selects a field's text
+// (Ctrl+A) and types, clicks buttons and boxes, picks in the drop-down's list
+// with the mouse, leaves a field with Tab and answers each error box with OK.
+// After every step it must show what the native session shows
 // (tests/replay/expected.jsonl): every listed control read back by its
 // objectName (texts, tones from the colours painted, lines, items, ticks,
 // enabled and shown), the dice counted on the Stats tab, and the error boxes
