@@ -224,7 +224,7 @@ function columnsOf(rows) {
 // container stand alone; between them, columns of rows.
 function arrange(widgets, width) {
   const items = pairHeadings(widgets);
-  const wide = (item) => item.box.w >= 0.6 * width;
+  const wide = (item) => item.box.w >= 0.75 * width;
   const blocks = [];
   let between = [];
   const flush = () => {

@@ -15,6 +15,11 @@ function bar(chance: Chance): HTMLElement {
   return element('span', { class: 'bar', 'aria-hidden': 'true' }, fill);
 }
 
+/** A table that scrolls sideways in its own box where the panel is narrower than it. */
+function scrolled(title: string, table: HTMLElement): HTMLElement {
+  return element('div', { class: 'scroll', tabindex: '0', role: 'region', 'aria-label': title }, table);
+}
+
 function section(shown: ChanceSection): HTMLElement {
   const made = element('section', { class: 'chance-section' }, element('h3', {}, shown.title));
   switch (shown.kind) {
@@ -34,6 +39,7 @@ function section(shown: ChanceSection): HTMLElement {
           ),
         );
       }
+      if (shown.rows.length === 0) break;
       const body = shown.rows.map((row) =>
         element(
           'tr',
@@ -49,20 +55,22 @@ function section(shown: ChanceSection): HTMLElement {
         ),
       );
       made.append(
-        element(
-          'table',
-          {},
-          element('thead', {}, element('tr', {}, ...['Outcome', 'Chance', 'Percent', 'Fraction'].map((h) => element('th', { scope: 'col' }, h)))),
-          element('tbody', {}, ...body),
+        scrolled(
+          shown.title,
+          element(
+            'table',
+            {},
+            element('thead', {}, element('tr', {}, ...['Outcome', 'Chance', 'Percent', 'Fraction'].map((h) => element('th', { scope: 'col' }, h)))),
+            element('tbody', {}, ...body),
+          ),
         ),
       );
       break;
     }
     case 'table':
       made.append(
-        element(
-          'div',
-          { class: 'scroll', tabindex: '0', role: 'region', 'aria-label': shown.title },
+        scrolled(
+          shown.title,
           element(
             'table',
             {},

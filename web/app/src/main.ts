@@ -4,7 +4,6 @@
 // driven by the tab models of the talvex-rules module. The dice are seeded
 // from the clock as the window seeds them when it starts.
 
-import about from 'talvex:about';
 import layout from 'talvex:layout';
 import wasmBinary from '../../talvex-rules/dist/talvex_rules.wasm';
 import { createSession } from '../../talvex-rules/index.js';
@@ -22,7 +21,6 @@ import { listenToWindowKeys } from './windowKeys.js';
 
 async function start(): Promise<void> {
   const session = await createSession({ clock: Date.now(), decimalSeparator: localDecimalSeparator(), wasmBinary });
-  document.title = about.title;
   byId('banner').textContent = layout.banner;
 
   const tabs: Tab[] = layout.tabs.map((tab) => ({ layout: tab, built: buildTab(tab, session.snapshot(tab.key)) }));

@@ -21,25 +21,31 @@ export const linesOf = (page: Page, id: string) => page.$$eval(`#${id} > li`, (l
 /** The last line of the Stats tab: "Total Rolls : n". */
 export const totalRolls = (page: Page) => page.$$eval('#memoDiceStats > li', (lines) => lines.at(-1)?.textContent ?? '');
 
-/** Replaces an edit's text as typing does: selected, then typed over, key by key. */
-export async function typeInto(page: Page, id: string, text: string): Promise<void> {
+/**
+ * Replaces an edit's text as typing does: selected, then typed over, key by
+ * key. Reaching it runs the exit check of the edit left: the messages that
+ * shows are closed first, and returned.
+ */
+export async function typeInto(page: Page, id: string, text: string): Promise<string[]> {
   const edit = page.locator(`#${id}`);
   await edit.focus();
+  const onTheWay = await errorMessages(page);
   await edit.press('ControlOrMeta+a');
   if (text === '') await edit.press('Delete');
   else await edit.pressSequentially(text);
+  return onTheWay;
 }
 
 export async function showTab(page: Page, caption: string): Promise<void> {
   await page.getByRole('tab', { name: caption, exact: true }).click();
 }
 
-/** The messages the error box shows, each closed with OK, until it stays shut. */
+/** The messages the error box shows, each closed with Enter on OK, until it stays shut. */
 export async function errorMessages(page: Page): Promise<string[]> {
   const messages: string[] = [];
   while (await page.locator('#errorBox[open]').count()) {
     messages.push((await page.locator('#errorMessage').textContent()) ?? '');
-    await page.locator('#errorOk').click();
+    await page.keyboard.press('Enter');
   }
   return messages;
 }
