@@ -24,6 +24,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import type { BrowserContext, Page } from 'playwright-core';
 import { type Harness, startHarness } from './support/browser.js';
+import { errorMessages } from './support/page.js';
 
 interface Step {
   line: number;
@@ -162,24 +163,12 @@ class Player {
   }
 
   /**
-   * The messages the error box shows, each answered with OK, until it stays
-   * shut; each time after the page has handled the box's closing (the next
-   * message shown, or the focus back where it was). OK is answered with
-   * Enter, the key it has the focus for: after a click on it, Chromium drops
-   * the keys typed into the field the focus returns to, until the next click.
+   * The messages the error box shows, each answered with OK (by Enter, the
+   * key it has the focus for: after a click on it, Chromium drops the keys
+   * typed into the field the focus returns to, until the next click).
    */
-  async answerBoxes(): Promise<string[]> {
-    const messages: string[] = [];
-    while (await this.page.locator('#errorBox[open]').count()) {
-      messages.push((await this.page.locator('#errorMessage').textContent()) ?? '');
-      await this.page.evaluate(() => {
-        const box = document.getElementById('errorBox')!;
-        (window as { boxClosed?: Promise<void> }).boxClosed = new Promise((closed) => box.addEventListener('close', () => closed(), { once: true }));
-      });
-      await this.page.locator('#errorOk').press('Enter');
-      await this.page.evaluate(() => (window as { boxClosed?: Promise<void> }).boxClosed);
-    }
-    return messages;
+  answerBoxes(): Promise<string[]> {
+    return errorMessages(this.page);
   }
 
   /** Does what the step says; returns the boxes of its own action, and those on the way in `onTheWay`. */
