@@ -24,8 +24,9 @@ if (tests.length === 0) {
   process.exit(2);
 }
 
-// Inside node_modules, so that the tests' imports of playwright-core and axe-core resolve.
-const out = join(app, 'node_modules/.cache/talvex-web-tests');
+// Inside node_modules, so that the tests' imports of playwright-core and axe-core resolve;
+// one folder a run, as ctest runs several at once.
+const out = join(app, `node_modules/.cache/talvex-web-tests-${process.pid}`);
 rmSync(out, { recursive: true, force: true });
 await esbuild.build({
   entryPoints: tests,
@@ -44,4 +45,5 @@ const run = spawnSync(process.execPath, ['--enable-source-maps', '--test', '--te
   stdio: 'inherit',
   env: { ...process.env, TALVEX_WEB_PAGE: page },
 });
+rmSync(out, { recursive: true, force: true });
 process.exit(run.status ?? 1);
