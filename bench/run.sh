@@ -17,3 +17,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/bench_click_resolve"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_first_tab_show"
 "$build/bench/bench_chances"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_chances_window"
+# The browser edition, once the wasm preset has built its page.
+if [ -f build-wasm/web/index.html ] && [ -d web/app/node_modules ]; then
+  node bench/web_page.mjs build-wasm/web
+fi

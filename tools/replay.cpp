@@ -8,57 +8,65 @@
 //
 //   talvex_replay ACTIONS              writes the lines
 //   talvex_replay ACTIONS EXPECTED     compares them with EXPECTED's
+#include "ReplayScript.h"
 #include "tabs/SessionControls.h"
 #include "tabs/SessionJson.h"
 #include "tabs/TabChances.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace talvex::tabs;
+using talvex::replay::Step;
+using talvex::replay::Verb;
 
-std::string Step(std::unique_ptr<SessionControls>& session, const std::string& line, int number)
+ActionOutcome Act(SessionControls& session, const Step& step)
 {
-    std::istringstream in(line);
-    std::string verb, name;
-    in >> verb >> name;
-    std::string rest;
-    std::getline(in >> std::ws, rest);
-    const std::string head = "{\"line\":" + std::to_string(number) + ",";
-    if (verb == "session") {
-        session = std::make_unique<SessionControls>(static_cast<std::uint32_t>(std::stoul(name)), rest);
+    switch (step.verb) {
+    case Verb::Text:
+    case Verb::Caption:
+        return session.set(step.name, step.value);
+    case Verb::Item:
+        return session.set(step.name, step.position());
+    case Verb::Box:
+        return session.set(step.name, step.ticked());
+    case Verb::Press:
+        return session.press(step.name);
+    case Verb::Leave:
+        return session.leave(step.name);
+    case Verb::Session:
+    case Verb::Chances:
+        break;
+    }
+    throw ControlMisuse("no control action");
+}
+
+// What the step shows, as its line of the expected file; empty for a session.
+std::string Shown(std::unique_ptr<SessionControls>& session, const Step& step)
+{
+    if (step.verb == Verb::Session) {
+        session = std::make_unique<SessionControls>(static_cast<std::uint32_t>(std::stoul(step.name)), step.value);
         return {};
     }
     if (!session)
         throw ControlMisuse("a session first");
-    if (verb == "chances") {
-        const auto tab = TabFromKey(name);
+    const std::string head = "{\"line\":" + std::to_string(step.line) + ",";
+    if (step.verb == Verb::Chances) {
+        const auto tab = TabFromKey(step.name);
         if (!tab)
-            throw ControlMisuse("no tab " + name);
+            throw ControlMisuse("no tab " + step.name);
         return head + "\"chances\":"
                + ChancesJson(TabHeading(session->session(), *tab), TabChances(session->session(), *tab)) + "}";
     }
-    ActionOutcome outcome;
-    if (verb == "text" || verb == "caption")
-        outcome = session->set(name, rest);
-    else if (verb == "item")
-        outcome = session->set(name, std::stoi(rest));
-    else if (verb == "box")
-        outcome = session->set(name, rest == "true");
-    else if (verb == "press")
-        outcome = session->press(name);
-    else if (verb == "leave")
-        outcome = session->leave(name);
-    else
-        throw ControlMisuse("no action " + verb);
+    const ActionOutcome outcome = Act(*session, step);
     return head + "\"outcome\":" + OutcomeJson(outcome)
-           + ",\"snapshot\":" + SnapshotJson(session->snapshot(session->tabOf(name))) + "}";
+           + ",\"snapshot\":" + SnapshotJson(session->snapshot(session->tabOf(step.name))) + "}";
 }
 
 } // namespace
@@ -69,22 +77,21 @@ int main(int argc, char** argv)
         std::cerr << "usage: talvex_replay ACTIONS [EXPECTED]\n";
         return 2;
     }
-    std::ifstream actions(argv[1]);
-    if (!actions) {
-        std::cerr << "talvex_replay: cannot read " << argv[1] << "\n";
+    std::vector<Step> steps;
+    try {
+        steps = talvex::replay::ReadScript(argv[1]);
+    } catch (const talvex::replay::ScriptError& e) {
+        std::cerr << "talvex_replay: " << e.what() << "\n";
         return 2;
     }
     std::vector<std::string> shown;
     std::unique_ptr<SessionControls> session;
-    std::string line;
-    for (int number = 1; std::getline(actions, line); ++number) {
-        if (line.empty() || line[0] == '#')
-            continue;
+    for (const Step& step : steps) {
         try {
-            if (std::string step = Step(session, line, number); !step.empty())
-                shown.push_back(std::move(step));
+            if (std::string line = Shown(session, step); !line.empty())
+                shown.push_back(std::move(line));
         } catch (const std::exception& e) {
-            std::cerr << argv[1] << ":" << number << ": " << e.what() << "\n";
+            std::cerr << argv[1] << ":" << step.line << ": " << e.what() << "\n";
             return 2;
         }
     }
@@ -95,6 +102,7 @@ int main(int argc, char** argv)
     }
     std::ifstream expectedFile(argv[2]);
     std::vector<std::string> expected;
+    std::string line;
     while (std::getline(expectedFile, line))
         expected.push_back(line);
     for (std::size_t i = 0; i < std::max(shown.size(), expected.size()); ++i) {

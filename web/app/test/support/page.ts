@@ -40,12 +40,22 @@ export async function showTab(page: Page, caption: string): Promise<void> {
   await page.getByRole('tab', { name: caption, exact: true }).click();
 }
 
-/** The messages the error box shows, each closed with Enter on OK, until it stays shut. */
+/**
+ * The messages the error box shows, each closed with Enter on OK, until it
+ * stays shut. Each time it waits for the page to handle the closing, which
+ * comes as an event of its own: the next message shown, or the focus back
+ * where it was.
+ */
 export async function errorMessages(page: Page): Promise<string[]> {
   const messages: string[] = [];
   while (await page.locator('#errorBox[open]').count()) {
     messages.push((await page.locator('#errorMessage').textContent()) ?? '');
+    await page.evaluate(() => {
+      const box = document.getElementById('errorBox')!;
+      (window as { boxClosed?: Promise<void> }).boxClosed = new Promise((closed) => box.addEventListener('close', () => closed(), { once: true }));
+    });
     await page.keyboard.press('Enter');
+    await page.evaluate(() => (window as { boxClosed?: Promise<void> }).boxClosed);
   }
   return messages;
 }
