@@ -9,8 +9,11 @@
 // - one "Resolve Combat" on Ground, alone and with its snapshot, the median
 //   of 2000 after 200 to warm up;
 // - the Ground chances of a surprise-heavy attack (9 against 4, ratings 5 and
-//   2, hedgehog 1, close, overrun), the median of 200, beside the native
-//   figure of the same input from build/bench/bench_chances in the same run.
+//   2, hedgehog 1, close, overrun), the median of 200 after 200 to warm up,
+//   beside the native figure of the same input from build/bench/bench_chances
+//   in the same run. V8 runs WebAssembly through its baseline compiler first
+//   and optimises a function once it is hot: the chances' code reaches its
+//   optimised speed after about 200 calls, and takes up to twice as long before.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -74,10 +77,10 @@ for (const [control, value] of [['tAttCF', '9'], ['tDefCF', '4'], ['tAttAR', '5'
                                 ['cbTerrain', 'Close'], ['cbOverrun', true]])
   session.set(control, value);
 const chances = [];
-for (let i = 0; i < 220; ++i) {
+for (let i = 0; i < 400; ++i) {
   const start = performance.now();
   session.chances('ground');
-  if (i >= 20)
+  if (i >= 200)
     chances.push(performance.now() - start);
 }
 const wasmChances = median(chances);

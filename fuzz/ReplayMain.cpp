@@ -4,6 +4,14 @@
 // compiler runs every target as an ordinary test. Arguments are files or
 // folders (every regular file inside, in name order); an argument that holds
 // no file fails, so an emptied corpus does not pass by replaying nothing.
+// A target checked against the x87 unit takes its record
+// (ReferenceRecord.h) first:
+//   --references FILE   checks against the values recorded in FILE (and,
+//                       where the x87 unit computes them too, that FILE is
+//                       up to date)
+//   --record FILE       writes the x87 unit's values into FILE (x86 only)
+
+#include "ReferenceRecord.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -39,19 +48,30 @@ void replay(const fs::path& file)
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // Named before the run, so the input of a crash is known.
     std::fprintf(stderr, "replay %s (%zu bytes)\n", file.string().c_str(), bytes.size());
+    talvex::fuzz::BeginRecordedInput(file.filename().string());
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    talvex::fuzz::EndRecordedInput();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s corpus-folder-or-file...\n", argv[0]);
+    int first = 1;
+    if (argc > 2) {
+        const std::string_view option = argv[1];
+        if (option == "--references" || option == "--record") {
+            talvex::fuzz::OpenRecord(argv[2], option == "--record" ? talvex::fuzz::RecordUse::Write
+                                                                   : talvex::fuzz::RecordUse::Check);
+            first = 3;
+        }
+    }
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: %s [--references FILE | --record FILE] corpus-folder-or-file...\n", argv[0]);
         return 2;
     }
     std::size_t total = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         const std::vector<fs::path> files = filesOf(argv[i]);
         if (files.empty()) {
             std::fprintf(stderr, "no input files in %s\n", argv[i]);
@@ -61,6 +81,7 @@ int main(int argc, char** argv)
             replay(file);
         total += files.size();
     }
+    talvex::fuzz::CloseRecord();
     std::printf("replayed %zu inputs\n", total);
     return 0;
 }

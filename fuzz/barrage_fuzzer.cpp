@@ -9,9 +9,9 @@
 #include "FuzzCheck.h"
 #include "FuzzDice.h"
 #include "FuzzInput.h"
+#include "ReferenceArithmetic.h"
 #include "core/barrage/BarrageResolver.h"
 #include "core/barrage/BarrageTables.h"
-#include "core/numbers/NativeExtended.h"
 
 #include <algorithm>
 #include <array>
@@ -36,11 +36,12 @@ Extended takePoints(FuzzInput& input)
     return whole / Extended(1 + input.pick(16));
 }
 
-// The points compared as `long double`, the x87 format itself.
+// The points compared with each threshold by the x87 unit.
 int referenceColumn(const BarrageTable& table, Extended points)
 {
-    const auto past = std::upper_bound(table.columns.begin(), table.columns.end(), native::ToNative(points),
-                                       [](long double p, std::int32_t threshold) { return p < threshold; });
+    const auto past = std::upper_bound(
+        table.columns.begin(), table.columns.end(), points,
+        [](const Extended& p, std::int32_t threshold) { return reference::Compare(p, threshold) < 0; });
     return static_cast<int>(past - table.columns.begin());
 }
 

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The two ways of computing in extended precision, side by side on the same
-// input: `long double` (the x87 unit) and the integer arithmetic other
-// platforms use. Every result must have the same bits: decimal texts read
-// (random digits, and the exact decimal of the tie between two neighbours,
-// nudged or not), sums, quotients, conversions to float and to 64-bit
-// integers, comparisons, and the ground odds and flak steps built of them.
+// input: `long double` (the x87 unit, ReferenceArithmetic.h) and the integer
+// arithmetic other platforms use. Every result must have the same bits:
+// decimal texts read (random digits, and the exact decimal of the tie between
+// two neighbours, nudged or not), sums, quotients, conversions to float and
+// to 64-bit integers, comparisons, and the ground odds and flak steps built
+// of them.
 // NaNs only have to agree on being NaN: none leaves the rules library.
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
+#include "ReferenceArithmetic.h"
 #include "core/numbers/BigUnsigned.h"
 #include "core/numbers/BitCast.h"
 #include "core/numbers/Extended.h"
 #include "core/numbers/FloatOps.h"
-#include "core/numbers/NativeExtended.h"
 #include "core/numbers/SoftExtended.h"
 
 #include <algorithm>
@@ -36,18 +37,18 @@ std::string text(Extended x)
     return x.bitsText();
 }
 
-void checkSame(Extended soft, Extended native, const std::string& what)
+void checkSame(Extended soft, Extended x87, const std::string& what)
 {
-    const bool same = soft.sameBits(native) || (soft.isNaN() && native.isNaN());
-    FUZZ_CHECK(same, what + ": integer arithmetic " + text(soft) + ", long double " + text(native));
+    const bool same = soft.sameBits(x87) || (soft.isNaN() && x87.isNaN());
+    FUZZ_CHECK(same, what + ": integer arithmetic " + text(soft) + ", x87 unit " + text(x87));
 }
 
-void checkSameSingle(float soft, float native, const std::string& what)
+void checkSameSingle(float soft, float x87, const std::string& what)
 {
-    const bool same = BitCast<std::uint32_t>(soft) == BitCast<std::uint32_t>(native)
-                      || (std::isnan(soft) && std::isnan(native));
+    const bool same = BitCast<std::uint32_t>(soft) == BitCast<std::uint32_t>(x87)
+                      || (std::isnan(soft) && std::isnan(x87));
     FUZZ_CHECK(same, what + ": single " + std::to_string(BitCast<std::uint32_t>(soft)) + " against "
-                         + std::to_string(BitCast<std::uint32_t>(native)));
+                         + std::to_string(BitCast<std::uint32_t>(x87)));
 }
 
 // Low byte first, read in that order whatever the compiler.
@@ -150,7 +151,7 @@ void compareReading(bool negative, const std::string& digits, std::int64_t expon
 {
     const std::string shown = what + " " + (digits.size() > 60 ? digits.substr(0, 60) + "..." : digits) + "e"
                               + std::to_string(exponent10);
-    checkSame(soft::FromDecimal(negative, digits, exponent10), native::FromDecimal(negative, digits, exponent10),
+    checkSame(soft::FromDecimal(negative, digits, exponent10), reference::FromDecimal(negative, digits, exponent10),
               "reading " + shown);
 }
 
@@ -202,11 +203,11 @@ void arithmetic(FuzzInput& input)
     const Extended a = takeExtended(input);
     const Extended b = input.flag() ? kTieBreakOffset : takeExtended(input);
     const std::string pair = text(a) + ", " + text(b);
-    checkSame(soft::Add(a, b), native::Add(a, b), "sum of " + pair);
-    checkSame(soft::Divide(a, b), native::Divide(a, b), "quotient of " + pair);
-    FUZZ_CHECK(soft::Compare(a, b) == native::Compare(a, b), "comparison of " + pair);
-    checkSameSingle(soft::ToSingle(a), native::ToSingle(a), "single of " + text(a));
-    FUZZ_CHECK(soft::ToInt64(a) == native::ToInt64(a), "64-bit integer of " + text(a));
+    checkSame(soft::Add(a, b), reference::Add(a, b), "sum of " + pair);
+    checkSame(soft::Divide(a, b), reference::Divide(a, b), "quotient of " + pair);
+    FUZZ_CHECK(soft::Compare(a, b) == reference::Compare(a, b), "comparison of " + pair);
+    checkSameSingle(soft::ToSingle(a), reference::ToSingle(a), "single of " + text(a));
+    FUZZ_CHECK(soft::ToInt64(a) == reference::ToInt64(a), "64-bit integer of " + text(a));
 }
 
 // Ground odds: the quotient of the larger factor plus the offset by the
@@ -227,16 +228,16 @@ void rulesSteps(FuzzInput& input)
     const Extended dividend = a >= b ? a : b;
     const Extended divisor = a >= b ? b : a;
     const Extended softQ = soft::Divide(soft::Add(dividend, kTieBreakOffset), divisor);
-    const Extended nativeQ = native::Divide(native::Add(dividend, kTieBreakOffset), divisor);
-    checkSame(softQ, nativeQ, "odds quotient of " + factors);
-    checkSameSingle(soft::ToSingle(softQ), native::ToSingle(nativeQ), "odds ratio of " + factors);
+    const Extended x87Q = reference::Divide(reference::Add(dividend, kTieBreakOffset), divisor);
+    checkSame(softQ, x87Q, "odds quotient of " + factors);
+    checkSameSingle(soft::ToSingle(softQ), reference::ToSingle(x87Q), "odds ratio of " + factors);
     const float ratio = soft::ToSingle(softQ);
-    FUZZ_CHECK(soft::ToInt64(ratio) == native::ToInt64(ratio), "odds number of " + factors);
+    FUZZ_CHECK(soft::ToInt64(ratio) == reference::ToInt64(ratio), "odds number of " + factors);
 
     const Extended total = input.int64();
     const Extended half = soft::Divide(soft::Add(total, kTieBreakOffset), 2);
-    checkSame(half, native::Divide(native::Add(total, kTieBreakOffset), 2), "flak halving of " + text(total));
-    FUZZ_CHECK(soft::ToInt64(half) == native::ToInt64(half), "flak halving of " + text(total));
+    checkSame(half, reference::Divide(reference::Add(total, kTieBreakOffset), 2), "flak halving of " + text(total));
+    FUZZ_CHECK(soft::ToInt64(half) == reference::ToInt64(half), "flak halving of " + text(total));
 }
 
 } // namespace

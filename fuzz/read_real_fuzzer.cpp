@@ -3,21 +3,20 @@
 // ReadReal against a reference reader of the same grammar: blanks (space,
 // tab) around an optional sign, digits with at most one decimal separator and
 // at least one digit, and an optional exponent (e or E, optional sign,
-// digits); the value must be finite in extended precision. The first byte
-// picks the separator, the rest is the text.
+// digits); the value must be finite in extended precision, and the one
+// strtold reads on the x87 unit. The first byte picks the separator, the rest
+// is the text.
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "ReadingError.h"
+#include "ReferenceArithmetic.h"
 #include "core/errors/ActionError.h"
-#include "core/numbers/NativeExtended.h"
 #include "core/numbers/NumberReading.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,11 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string separator(kSeparators[static_cast<std::size_t>(input.pick(kSeparators.size()))]);
     const std::string text = input.rest();
 
-    // Nothing sets a locale here, so strtold reads the "C" spelling.
-    std::optional<long double> expected;
+    std::optional<Extended> expected;
     if (const std::optional<std::string> plain = referenceSpelling(text, separator)) {
-        const long double value = std::strtold(plain->c_str(), nullptr);
-        if (std::isfinite(value))
+        const Extended value = reference::ReadDecimalText(*plain);
+        if (!value.isInf() && !value.isNaN())
             expected = value;
     }
 
@@ -111,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string what = Printable(text) + " with separator " + Printable(separator);
     FUZZ_CHECK(read.has_value() == expected.has_value(), what + (read ? " was accepted" : " was rejected"));
     if (read) {
-        FUZZ_CHECK(read->sameBits(native::FromNative(*expected)), what + " read as another value");
+        FUZZ_CHECK(read->sameBits(*expected), what + " read as another value");
     }
     return 0;
 }

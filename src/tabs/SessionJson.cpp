@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/SessionJson.h"
 
+#include <charconv>
 #include <cstdio>
 #include <variant>
 #include <vector>
@@ -9,50 +10,121 @@
 namespace talvex::tabs {
 namespace {
 
-// Members of a JSON object, written in order.
+// Every answer is written front to back into one string: a nested value goes
+// straight into its place instead of being built apart and copied into its
+// parent, and plain text goes in by runs, not a character at a time. In
+// WebAssembly, where each call into the C++ library's string costs far more
+// than natively, this decides how fast the chances come back.
+
+// `text` as a JSON string, quotes included, appended to `out`.
+void AppendString(std::string& out, std::string_view text)
+{
+    out += '"';
+    std::size_t plainFrom = 0; // the run of characters that pass as they are
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (c != '"' && c != '\\' && byte >= 0x20 && byte != 0x7f)
+            continue; // UTF-8 passes as it is
+        out.append(text, plainFrom, i - plainFrom);
+        plainFrom = i + 1;
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        }
+    }
+    out.append(text, plainFrom, text.size() - plainFrom);
+    out += '"';
+}
+
+void AppendNumber(std::string& out, long long value)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
+}
+
+// Members of a JSON object, written in order into `out`; close() ends it.
 class Object {
 public:
-    Object& raw(const char* key, const std::string& json)
+    explicit Object(std::string& out) : out_(out) { out_ += '{'; }
+
+    // Starts member `key`: its value is what is written into `out` next.
+    std::string& member(const char* key)
     {
-        text_ += text_.size() > 1 ? "," : "";
-        text_ += JsonString(key) + ":" + json;
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+        AppendString(out_, key);
+        out_ += ':';
+        return out_;
+    }
+    Object& raw(const char* key, std::string_view json)
+    {
+        member(key) += json;
         return *this;
     }
-    Object& text(const char* key, std::string_view value) { return raw(key, JsonString(value)); }
+    Object& text(const char* key, std::string_view value)
+    {
+        AppendString(member(key), value);
+        return *this;
+    }
     Object& flag(const char* key, bool value) { return raw(key, value ? "true" : "false"); }
-    Object& number(const char* key, long long value) { return raw(key, std::to_string(value)); }
-    std::string done() const { return text_ + "}"; }
+    Object& number(const char* key, long long value)
+    {
+        AppendNumber(member(key), value);
+        return *this;
+    }
+    void close() { out_ += '}'; }
 
 private:
-    std::string text_ = "{";
+    std::string& out_;
+    bool first_ = true;
 };
 
+// The items as a JSON array, write(item) appending each to `out`.
 template <typename Items, typename Write>
-std::string Array(const Items& items, Write write)
+void AppendArray(std::string& out, const Items& items, Write write)
 {
-    std::string text = "[";
+    out += '[';
+    bool first = true;
     for (const auto& item : items) {
-        if (text.size() > 1)
-            text += ",";
-        text += write(item);
+        if (!first)
+            out += ',';
+        first = false;
+        write(item);
     }
-    return text + "]";
+    out += ']';
 }
 
-std::string Strings(const std::vector<std::string>& lines)
+void AppendStrings(std::string& out, const std::vector<std::string>& lines)
 {
-    return Array(lines, [](const std::string& line) { return JsonString(line); });
+    AppendArray(out, lines, [&](const std::string& line) { AppendString(out, line); });
 }
 
-std::string ChanceJson(Object object, const Fraction& chance)
+void AppendFaces(std::string& out, const FaceCounts& faces)
+{
+    AppendArray(out, faces, [&](std::int64_t count) { AppendNumber(out, count); });
+}
+
+// The chance's members, after those `object` has, and its end.
+void CloseWithChance(Object& object, const Fraction& chance)
 {
     // The percentage as the window shows it, "16.7", is a JSON number as it stands.
-    return object.number("numerator", chance.numerator())
+    object.number("numerator", chance.numerator())
         .number("denominator", chance.denominator())
         .text("fraction", chance.text())
         .raw("percent", chance.percentText())
         .text("percentText", Percent(chance))
-        .done();
+        .close();
 }
 
 const char* ToneKey(Tone tone)
@@ -68,84 +140,86 @@ const char* ToneKey(Tone tone)
     return "Plain";
 }
 
-std::string SectionJson(const ChanceSection& section)
+void AppendRows(Object& object, std::string& out, const ChanceRows& rows)
 {
-    Object object;
+    object.text("kind", "rows").flag("exclusive", rows.exclusive);
+    object.member("facts");
+    AppendArray(out, rows.facts, [&](const ChanceFact& fact) {
+        Object(out).text("label", fact.label).text("value", fact.value).text("exact", fact.exact).close();
+    });
+    object.member("rows");
+    AppendArray(out, rows.rows, [&](const ChanceRow& row) {
+        Object shown(out);
+        shown.text("outcome", row.text());
+        shown.member("parts");
+        AppendArray(out, row.parts, [&](const ChancePart& part) {
+            Object(out).text("text", part.text).text("tone", ToneKey(part.tone)).close();
+        });
+        CloseWithChance(shown, row.chance);
+    });
+}
+
+void AppendTable(Object& object, std::string& out, const ChanceTable& table)
+{
+    object.text("kind", "table");
+    AppendStrings(object.member("columns"), table.columns);
+    AppendStrings(object.member("outcomes"), table.outcomes);
+    object.member("cells");
+    AppendArray(out, table.cells, [&](const std::vector<Fraction>& row) {
+        AppendArray(out, row, [&](const Fraction& cell) {
+            Object shown(out);
+            CloseWithChance(shown, cell);
+        });
+    });
+}
+
+void AppendSection(std::string& out, const ChanceSection& section)
+{
+    Object object(out);
     object.text("title", section.title);
     std::visit(Overloaded{
-                   [&](const ChanceRows& rows) {
-                       object.text("kind", "rows").flag("exclusive", rows.exclusive);
-                       object.raw("facts", Array(rows.facts, [](const ChanceFact& fact) {
-                                      return Object()
-                                          .text("label", fact.label)
-                                          .text("value", fact.value)
-                                          .text("exact", fact.exact)
-                                          .done();
-                                  }));
-                       object.raw(
-                           "rows", Array(rows.rows, [](const ChanceRow& row) {
-                               Object shown;
-                               shown.text("outcome", row.text());
-                               shown.raw(
-                                   "parts", Array(row.parts, [](const ChancePart& part) {
-                                       return Object().text("text", part.text).text("tone", ToneKey(part.tone)).done();
-                                   }));
-                               return ChanceJson(shown, row.chance);
-                           }));
-                   },
-                   [&](const ChanceTable& table) {
-                       object.text("kind", "table").raw("columns", Strings(table.columns));
-                       object.raw("outcomes", Strings(table.outcomes));
-                       object.raw("cells", Array(table.cells, [](const std::vector<Fraction>& row) {
-                                      return Array(row, [](const Fraction& cell) { return ChanceJson({}, cell); });
-                                  }));
-                   },
+                   [&](const ChanceRows& rows) { AppendRows(object, out, rows); },
+                   [&](const ChanceTable& table) { AppendTable(object, out, table); },
                    [&](const ChanceStop& stop) { object.text("kind", "stop").text("message", stop.message); },
                },
                section.body);
-    return object.done();
+    object.close();
 }
 
 } // namespace
 
 std::string JsonString(std::string_view text)
 {
-    std::string json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (c == '\n') {
-            json += "\\n";
-        } else if (c == '\t') {
-            json += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            json += escaped;
-        } else {
-            json += c; // UTF-8 passes as it is
-        }
-    }
-    return json + "\"";
+    std::string json;
+    AppendString(json, text);
+    return json;
 }
 
 std::string OutcomeJson(const ActionOutcome& outcome)
 {
-    return Object().text("error", outcome.error).raw("carriedOn", Strings(outcome.carriedOn)).done();
+    std::string out;
+    Object object(out);
+    object.text("error", outcome.error);
+    AppendStrings(object.member("carriedOn"), outcome.carriedOn);
+    object.close();
+    return out;
 }
 
 std::string FacesJson(const FaceCounts& faces)
 {
-    return Array(faces, [](std::int64_t count) { return std::to_string(count); });
+    std::string out;
+    AppendFaces(out, faces);
+    return out;
 }
 
 std::string SnapshotJson(const TabSnapshot& snapshot)
 {
-    Object controls;
+    std::string out;
+    Object object(out);
+    object.text("tab", TabKey(snapshot.tab));
+    Object controls(object.member("controls"));
     for (const ControlSnapshot& shown : snapshot.controls) {
-        Object control;
+        Object control(controls.member(shown.name.c_str()));
         control.text("kind", KindName(shown.kind));
         switch (shown.kind) {
         case ControlKind::Text:
@@ -153,9 +227,12 @@ std::string SnapshotJson(const TabSnapshot& snapshot)
             control.text("text", shown.text);
             break;
         case ControlKind::List:
-            control.text("text", shown.text)
-                .raw("position", shown.position ? std::to_string(*shown.position) : "null")
-                .raw("items", Strings(shown.lines));
+            control.text("text", shown.text);
+            if (shown.position)
+                control.number("position", *shown.position);
+            else
+                control.raw("position", "null");
+            AppendStrings(control.member("items"), shown.lines);
             break;
         case ControlKind::Box:
             control.flag("checked", shown.ticked);
@@ -164,25 +241,29 @@ std::string SnapshotJson(const TabSnapshot& snapshot)
             control.text("text", shown.text).text("tone", ToneName(shown.tone));
             break;
         case ControlKind::Lines:
-            control.raw("lines", Strings(shown.lines));
+            AppendStrings(control.member("lines"), shown.lines);
             break;
         case ControlKind::Button:
         case ControlKind::Panel:
             break;
         }
-        control.flag("enabled", shown.enabled).flag("visible", shown.visible);
-        controls.raw(shown.name.c_str(), control.done());
+        control.flag("enabled", shown.enabled).flag("visible", shown.visible).close();
     }
-    return Object()
-        .text("tab", TabKey(snapshot.tab))
-        .raw("controls", controls.done())
-        .raw("faces", FacesJson(snapshot.faces))
-        .done();
+    controls.close();
+    AppendFaces(object.member("faces"), snapshot.faces);
+    object.close();
+    return out;
 }
 
 std::string ChancesJson(const std::string& heading, const ChanceReport& report)
 {
-    return Object().text("heading", heading).raw("sections", Array(report.sections, SectionJson)).done();
+    std::string out;
+    Object object(out);
+    object.text("heading", heading);
+    object.member("sections");
+    AppendArray(out, report.sections, [&](const ChanceSection& section) { AppendSection(out, section); });
+    object.close();
+    return out;
 }
 
 } // namespace talvex::tabs
