@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/SessionControls.h"
 
-#include "core/air/Flak.h"
 #include "core/errors/ErrorBox.h"
 #include "tabs/AirChoices.h"
 #include "tabs/BarrageChoices.h"
 #include "tabs/MiscChoices.h"
+#include "tabs/Spinners.h"
 #include "tabs/TerrainChoices.h"
 
 #include <algorithm>
@@ -387,28 +387,12 @@ const Control& Find(const std::string& name)
     Misuse("no control is named \"" + name + "\"");
 }
 
-// An up-down spinner beside an edit and the range it steps within.
-struct Spinner {
-    const char* name;
-    const char* edit;
-    int min;
-    int max;
-};
-
-// The window's spinners, with the ranges its pages give them.
-constexpr Spinner kSpinners[] = {
-    {"udAttAR", "tAttAR", -10, 10}, {"udDefAR", "tDefAR", -10, 10}, {"udDefHog", "tDefHog", 0, 4},
-    {"UpDown6", "tAttAtA", -2, 15}, {"UpDown5", "tDefAtA", -2, 15}, {"UpDown1", "tQtyPlanes", kMinPlanes, kMaxPlanes},
-    {"UpDown2", "tQtyHqs", 0, 5},   {"UpDown3", "tShipFlak", 0, 5}, {"UpDown4", "tQtyCAP", 0, 5},
-};
-
 std::size_t SpinnerAt(const std::string& name)
 {
-    for (std::size_t i = 0; i < std::size(kSpinners); ++i) {
-        if (name == kSpinners[i].name)
-            return i;
-    }
-    Misuse("no spinner is named \"" + name + "\"");
+    const Spinner* spinner = FindSpinner(name);
+    if (!spinner)
+        Misuse("no spinner is named \"" + name + "\"");
+    return static_cast<std::size_t>(spinner - Spinners().data());
 }
 
 // The whole number a spinner reads in its edit: blanks around it, an
@@ -443,11 +427,8 @@ SessionControls::SessionControls(std::uint32_t seed, std::string decimalSeparato
                [this](const std::exception_ptr& error) { carriedOn_.push_back(ErrorBoxText(ErrorMessage(error))); })
 {
     // Each spinner starts where its edit's first text puts it.
-    for (const Spinner& spinner : kSpinners) {
-        const auto typed = SpinnerNumber(EditText(session_, spinner.edit));
-        spinnerPositions_.push_back(
-            static_cast<int>(std::clamp<long long>(typed.value_or(spinner.min), spinner.min, spinner.max)));
-    }
+    for (const Spinner& spinner : Spinners())
+        spinnerPositions_.push_back(SpinnerStart(SpinnerNumber(EditText(session_, spinner.edit)), spinner.range));
 }
 
 template <typename Action>
@@ -496,16 +477,15 @@ ActionOutcome SessionControls::leave(const std::string& name)
 ActionOutcome SessionControls::step(const std::string& spinner, int delta)
 {
     const std::size_t at = SpinnerAt(spinner);
-    const Spinner& shown = kSpinners[at];
-    const auto typed = SpinnerNumber(EditText(session_, shown.edit));
-    const long long from = std::clamp<long long>(typed.value_or(spinnerPositions_[at]), shown.min, shown.max);
-    spinnerPositions_[at] = static_cast<int>(std::clamp<long long>(from + delta, shown.min, shown.max));
+    const Spinner& shown = Spinners()[at];
+    spinnerPositions_[at] = SpinnerStep(SpinnerNumber(EditText(session_, shown.edit)), spinnerPositions_[at], delta,
+                                        shown.range);
     return set(shown.edit, std::to_string(spinnerPositions_[at]));
 }
 
 const char* SessionControls::editOf(const std::string& spinner) const
 {
-    return kSpinners[SpinnerAt(spinner)].edit;
+    return Spinners()[SpinnerAt(spinner)].edit;
 }
 
 TabSnapshot SessionControls::snapshot(TabId tab) const

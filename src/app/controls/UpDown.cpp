@@ -5,12 +5,14 @@
 #include "controls/AccessibleNames.h"
 #include "controls/ControlEvents.h"
 #include "controls/SystemColors.h"
+#include "core/errors/InternalError.h"
+#include "tabs/Spinners.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
-#include <algorithm>
+#include <optional>
 
 namespace talvex::app {
 
@@ -44,7 +46,7 @@ void UpDown::associate(QLineEdit* edit, int min, int max, ControlEvents* events)
     max_ = max;
     bool ok = false;
     const int typed = edit->text().toInt(&ok);
-    position_ = std::clamp(ok ? typed : min, min, max);
+    position_ = tabs::SpinnerStart(ok ? std::optional<long long>(typed) : std::nullopt, {min, max});
     edit->installEventFilter(this); // Up and Down keys in the edit step too
     // The arrows are named after the field they step, so the field must be
     // named before it is associated.
@@ -55,14 +57,22 @@ void UpDown::associate(QLineEdit* edit, int min, int max, ControlEvents* events)
         arrow->setAccessibleDescription(toolTip());
 }
 
+void UpDown::associate(QLineEdit* edit, ControlEvents* events)
+{
+    const tabs::Spinner* spinner = tabs::FindSpinner(objectName().toStdString());
+    if (!spinner || edit->objectName() != QLatin1String(spinner->edit))
+        throw InternalError("UpDown: no spinner " + objectName().toStdString() + " writes into "
+                            + edit->objectName().toStdString());
+    associate(edit, spinner->range.min, spinner->range.max, events);
+}
+
 void UpDown::stepBy(int delta)
 {
     if (!edit_ || !isEnabled())
         return;
     bool ok = false;
     const long long typed = edit_->text().trimmed().toLongLong(&ok);
-    const long long from = std::clamp<long long>(ok ? typed : position_, min_, max_);
-    position_ = static_cast<int>(std::clamp<long long>(from + delta, min_, max_));
+    position_ = tabs::SpinnerStep(ok ? std::optional(typed) : std::nullopt, position_, delta, {min_, max_});
     events_->setText(edit_, QString::number(position_));
 }
 

@@ -23,6 +23,9 @@ public:
 
     // Attaches the spinner to a named edit (see AccessibleNames.h).
     void associate(QLineEdit* edit, int min, int max, ControlEvents* events);
+    // The same, within the range the window's spinners table gives this
+    // spinner's objectName (udAttAR, UpDown1...).
+    void associate(QLineEdit* edit, ControlEvents* events);
     int minimum() const { return min_; }
     int maximum() const { return max_; }
 

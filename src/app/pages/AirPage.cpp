@@ -77,12 +77,12 @@ void AirPage::build()
     MarkResultField(ui->lblFlakDR, QStringLiteral("Flak Dice"));
     MarkResultField(ui->lblFlakPoints, QStringLiteral("Flak Points"));
 
-    ui->UpDown6->associate(ui->tAttAtA, -2, 15, &events_);
-    ui->UpDown5->associate(ui->tDefAtA, -2, 15, &events_);
-    ui->UpDown1->associate(ui->tQtyPlanes, kMinPlanes, kMaxPlanes, &events_);
-    ui->UpDown2->associate(ui->tQtyHqs, 0, 5, &events_);
-    ui->UpDown3->associate(ui->tShipFlak, 0, 5, &events_);
-    ui->UpDown4->associate(ui->tQtyCAP, 0, 5, &events_);
+    ui->UpDown6->associate(ui->tAttAtA, &events_);
+    ui->UpDown5->associate(ui->tDefAtA, &events_);
+    ui->UpDown1->associate(ui->tQtyPlanes, &events_);
+    ui->UpDown2->associate(ui->tQtyHqs, &events_);
+    ui->UpDown3->associate(ui->tShipFlak, &events_);
+    ui->UpDown4->associate(ui->tQtyCAP, &events_);
 
     using tabs::AirTab;
     // Every keystroke and spinner step goes into the tab; a flak count's

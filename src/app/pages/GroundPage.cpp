@@ -65,9 +65,9 @@ void GroundPage::build()
     for (const auto& [field, caption] : results)
         MarkResultField(field, caption);
 
-    ui->udAttAR->associate(ui->tAttAR, -10, 10, &events_);
-    ui->udDefAR->associate(ui->tDefAR, -10, 10, &events_);
-    ui->udDefHog->associate(ui->tDefHog, 0, 4, &events_);
+    ui->udAttAR->associate(ui->tAttAR, &events_);
+    ui->udDefAR->associate(ui->tDefAR, &events_);
+    ui->udDefHog->associate(ui->tDefHog, &events_);
 
     // Every keystroke and spinner step goes into the tab.
     for (const auto& [edit, text] : edits()) {
