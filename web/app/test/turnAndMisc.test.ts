@@ -72,6 +72,8 @@ describe('Misc.', () => {
       '> None of Trucks (and Supply) is Captured.  The remainder displace up to 10 hexes.',
       '> Paradrop Failed',
     ]);
+    // On screen as written: both spaces after "Captured.", not one.
+    assert.match(await page.locator('#tMiscResult > li').first().innerText(), /Captured\.  The/);
   });
 
   test('Enter does nothing off a button; on a focused button it presses it', async () => {
