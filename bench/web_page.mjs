@@ -125,7 +125,7 @@ try {
     }
     await context.close();
   }
-  console.log(`first load to a usable Turn tab, cold cache: ${ms(median(loads))} median of 15 (no target set)`);
+  console.log(`first load to a usable Turn tab, cold cache: ${ms(median(loads))} median of 15 (target 300 ms)`);
   console.log(`transferred by that load: ${kB(raw)} raw (target 500 kB), ${kB(zipped)} gzip -9 (target 200 kB)`);
 
   const { context, page } = await freshPage(watchActions);
