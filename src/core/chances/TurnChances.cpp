@@ -20,7 +20,7 @@ ChanceReport TurnChances()
     const auto firstPairs = OutcomeChances<bool>([](const RollDiceFn& roll) { return roll(2) == roll(2); });
     ChanceRows initiativeSection;
     initiativeSection.facts.push_back(
-        {"A tie, rolled again", firstPairs.at(true).percentText() + "%", firstPairs.at(true).text()});
+        {"A tie, rolled again", Percent(firstPairs.at(true)), firstPairs.at(true).text()});
     initiativeSection.rows.push_back(MakeRow(InitiativeText(true), initiative.at(true)));
     initiativeSection.rows.push_back(MakeRow(InitiativeText(false), initiative.at(false)));
     report.add("Initiative", std::move(initiativeSection));
