@@ -74,6 +74,8 @@ describe('Misc.', () => {
     ]);
     // On screen as written: both spaces after "Captured.", not one.
     assert.match(await page.locator('#tMiscResult > li').first().innerText(), /Captured\.  The/);
+    await page.keyboard.press('F2');
+    assert.match(await page.locator('#chancesPanel th[scope=row]', { hasText: 'None of Trucks' }).innerText(), /Captured\.  The/);
   });
 
   test('Enter does nothing off a button; on a focused button it presses it', async () => {
