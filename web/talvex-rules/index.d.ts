@@ -176,6 +176,8 @@ interface CommonOptions {
   decimalSeparator?: string;
   /** The .wasm's bytes, for a bundle that carries them; else it is read or fetched from beside the module. */
   wasmBinary?: Uint8Array;
+  /** The .wasm compiled (WebAssembly.compileStreaming), for a page that fetches it itself. */
+  wasmModule?: WebAssembly.Module;
 }
 export interface SeedOptions extends CommonOptions {
   /** The dice generator's state: the same seed and actions give the same rolls. */
@@ -191,4 +193,4 @@ export type SessionOptions = SeedOptions | ClockOptions;
 
 export function createSession(options: SessionOptions): Promise<Session>;
 /** Loads the WebAssembly module once; createSession does it when needed. */
-export function loadRules(options?: { wasmBinary?: Uint8Array }): Promise<unknown>;
+export function loadRules(options?: { wasmBinary?: Uint8Array; wasmModule?: WebAssembly.Module }): Promise<unknown>;

@@ -20,10 +20,24 @@ export class ControlMisuse extends Error {
 let loading = null;
 
 // Node is handed the .wasm read from disk: its fetch() cannot read a file
-// path. A browser fetches it from beside the module, unless a bundle that
-// carries the bytes hands them over.
-async function load(wasmBinary) {
+// path. A browser fetches it from beside the module, unless the caller hands
+// over the bytes or a module it compiled itself (a page can compile it as it
+// downloads, while its own script still loads).
+async function load({ wasmBinary, wasmModule }) {
   const options = {};
+  if (wasmModule) {
+    // The loader waits for the instance this hook hands back; a failure it
+    // would never hear of rejects the load from here.
+    let fail;
+    const failed = new Promise((_, reject) => (fail = reject));
+    options.instantiateWasm = (imports, receiveInstance) => {
+      WebAssembly.instantiate(wasmModule, imports)
+        .then((instance) => receiveInstance(instance, wasmModule))
+        .catch(fail);
+      return {};
+    };
+    return Promise.race([createRulesModule(options), failed]);
+  }
   if (wasmBinary) {
     options.wasmBinary = wasmBinary;
   } else if (typeof process === 'object' && process.versions && process.versions.node) {
@@ -33,9 +47,16 @@ async function load(wasmBinary) {
   return createRulesModule(options);
 }
 
-/** Loads the module once; later calls share it. `wasmBinary`: the .wasm's bytes, when the caller has them. */
-export function loadRules({ wasmBinary } = {}) {
-  loading ??= load(wasmBinary);
+/**
+ * Loads the module once; later calls share it. `wasmBinary`: the .wasm's
+ * bytes, or `wasmModule`: the .wasm compiled, when the caller has them.
+ */
+export function loadRules({ wasmBinary, wasmModule } = {}) {
+  // A load that failed is not kept: the next call tries again.
+  loading ??= load({ wasmBinary, wasmModule }).catch((error) => {
+    loading = null;
+    throw error;
+  });
   return loading;
 }
 
@@ -129,9 +150,10 @@ export class Session {
  * or `clock`, a time in milliseconds since the epoch (Date.now()), seeds
  * them as the window does when it starts at that time. `decimalSeparator`
  * is how the player writes decimals (default "."); `wasmBinary` the
- * module's bytes, for a bundle that carries them.
+ * module's bytes, for a bundle that carries them, or `wasmModule` the
+ * module compiled.
  */
-export async function createSession({ seed, clock, decimalSeparator = '.', wasmBinary } = {}) {
+export async function createSession({ seed, clock, decimalSeparator = '.', wasmBinary, wasmModule } = {}) {
   if ((seed === undefined) === (clock === undefined)) throw new RangeError('either a seed or a clock');
   if (seed !== undefined && (!Number.isInteger(seed) || seed < 0 || seed > 0xffffffff))
     throw new RangeError('seed: a whole number from 0 to 4294967295');
@@ -139,5 +161,5 @@ export async function createSession({ seed, clock, decimalSeparator = '.', wasmB
     throw new RangeError('clock: whole milliseconds since the epoch');
   if (typeof decimalSeparator !== 'string' || decimalSeparator.length === 0)
     throw new RangeError('decimalSeparator: a non-empty text');
-  return new Session(await loadRules({ wasmBinary }), { seed, clock }, decimalSeparator);
+  return new Session(await loadRules({ wasmBinary, wasmModule }), { seed, clock }, decimalSeparator);
 }

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The Talvex Aide developers
+// The module handed over compiled, as a page that fetches and compiles the
+// .wasm itself hands it: the same dice as from its bytes, and a module that
+// does not fit fails the load instead of leaving it waiting. A process of
+// its own: the first load that succeeds is kept for all later sessions.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+
+import { createSession } from '../index.js';
+
+const bytes = await readFile(new URL('../dist/talvex_rules.wasm', import.meta.url));
+
+test('a module that is not the rules fails the load, and a later load can still succeed', async () => {
+  // A module asking for a function the rules' loader does not give: the
+  // loader names its one import object "a".
+  const stranger = await WebAssembly.compile(new Uint8Array([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, // magic, version
+    0x01, 0x04, 0x01, 0x60, 0x00, 0x00, // type section: () -> ()
+    0x02, 0x08, 0x01, 0x01, 0x61, 0x02, 0x7a, 0x7a, 0x00, 0x00, // import section: a.zz, of type 0
+  ]));
+  await assert.rejects(createSession({ seed: 7, wasmModule: stranger }), WebAssembly.LinkError);
+
+  const compiled = await createSession({ seed: 7, wasmModule: await WebAssembly.compile(bytes) });
+  compiled.press('bInitiative');
+  assert.equal(compiled.snapshot('turn').controls.tTurnResult.lines.length, 3);
+});
+
+test('the compiled module rolls what the bytes roll', async () => {
+  // Loaded once already, compiled: a session made now uses that module too.
+  const session = await createSession({ seed: 2024 });
+  session.press('bInitiative');
+  session.press('bReinforcements');
+  const expected = session.snapshot('turn').controls.tTurnResult.lines;
+  const again = await createSession({ seed: 2024, wasmModule: await WebAssembly.compile(bytes) });
+  again.press('bInitiative');
+  again.press('bReinforcements');
+  assert.deepEqual(again.snapshot('turn').controls.tTurnResult.lines, expected);
+  assert.ok(expected.length > 3);
+});
