@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Builds the page into a folder of plain static files (default
-// build-wasm/web): index.html, the script with the rules' WebAssembly inside
-// it, the style sheet, the icons, the manifest and the service worker. The
-// script and style are named after their content; the service worker's
-// cache after all of it.
+// build-wasm/web): index.html, the script, the rules' WebAssembly (and a
+// script carrying the same bytes, for a page opened from its folder), the
+// style sheet, the icons, the manifest and the service worker. The script,
+// style and WebAssembly are named after their content; the service
+// worker's cache after all of it.
 // Usage: node scripts/build.mjs [--out DIR]
 
 import { createHash } from 'node:crypto';
@@ -63,6 +64,21 @@ const generated = {
   },
 };
 
+const rulesWasm = readFileSync(join(root, 'web/talvex-rules/dist/talvex_rules.wasm'));
+const rulesWasmName = `rules.${hashOf(rulesWasm)}.wasm`;
+const rulesWasmScript = await esbuild.build({
+  entryPoints: [join(app, 'src/rulesWasmScript.ts')],
+  bundle: true,
+  write: false,
+  format: 'iife',
+  target: 'es2022',
+  minify: true,
+  loader: { '.wasm': 'binary' },
+  logLevel: 'warning',
+});
+const rulesWasmScriptText = rulesWasmScript.outputFiles[0].contents;
+const rulesWasmScriptName = `rules-bytes.${hashOf(rulesWasmScriptText)}.js`;
+
 const script = await esbuild.build({
   entryPoints: [join(app, 'src/main.ts')],
   bundle: true,
@@ -71,9 +87,12 @@ const script = await esbuild.build({
   target: 'es2022',
   minify: true,
   legalComments: 'none',
-  loader: { '.wasm': 'binary' },
-  // The rules' loader asks where it was loaded from; the bytes are inside, so only the page's address is asked for.
-  define: { 'import.meta.url': 'document.baseURI' },
+  // The rules' loader asks where it was loaded from; the page hands it the module compiled, so only the page's address is asked for.
+  define: {
+    'import.meta.url': 'document.baseURI',
+    RULES_WASM: JSON.stringify(rulesWasmName),
+    RULES_WASM_SCRIPT: JSON.stringify(rulesWasmScriptName),
+  },
   plugins: [generated],
   // Node's file reading, which the module uses only under Node, stays out.
   external: ['node:*'],
@@ -97,6 +116,7 @@ const scriptName = `app.${hashOf(scriptText)}.js`;
 const styleName = `style.${hashOf(styleText)}.css`;
 files.set(scriptName, scriptText);
 files.set(styleName, styleText);
+files.set(rulesWasmName, rulesWasm);
 
 const icons = [
   { from: 'packaging/icons/org.talvexaide.TalvexAide.svg', to: 'icons/talvex-aide.svg', type: 'image/svg+xml', sizes: 'any' },
@@ -135,10 +155,13 @@ files.set(
     banner: escapeHtml(layout.banner),
     script: scriptName,
     style: styleName,
+    rulesWasm: rulesWasmName,
   }),
 );
 
-// The service worker: every file above, and the folder itself, in a cache named after them all.
+// The service worker: every file above, and the folder itself, in a cache
+// named after them all. The bytes' script is for the folder only, where no
+// service worker runs: it is written after.
 const cached = ['./', ...[...files.keys()].map((name) => `./${name}`)];
 const version = hashOf(...[...files.entries()].sort().flatMap(([name, content]) => [name, content]));
 const worker = await esbuild.build({
@@ -152,6 +175,7 @@ const worker = await esbuild.build({
   logLevel: 'warning',
 });
 files.set('sw.js', worker.outputFiles[0].contents);
+files.set(rulesWasmScriptName, rulesWasmScriptText);
 
 for (const [name, content] of files) writeFileSync(join(out, name), content);
 console.log(`Built the page into ${out} (${[...files.keys()].length} files, cache ${version})`);

@@ -5,7 +5,6 @@
 // from the clock as the window seeds them when it starts.
 
 import layout from 'talvex:layout';
-import wasmBinary from '../../talvex-rules/dist/talvex_rules.wasm';
 import { createSession } from '../../talvex-rules/index.js';
 import { buildTab } from './buildTab.js';
 import { ChancesPanel } from './chancesPanel.js';
@@ -15,12 +14,19 @@ import { byId, element } from './dom.js';
 import { ErrorBox } from './errorBox.js';
 import { setUpKeysAndAbout } from './keysAndAbout.js';
 import { keepForOffline } from './offline.js';
+import { startCompilingRules } from './rulesModule.js';
 import { followTabStops } from './tabOrder.js';
 import { TabStrip } from './tabStrip.js';
 import { listenToWindowKeys } from './windowKeys.js';
 
+// Before anything else: the rules download while the script runs.
+const compiling = startCompilingRules();
+
 async function start(): Promise<void> {
-  const session = await createSession({ clock: Date.now(), decimalSeparator: localDecimalSeparator(), wasmBinary });
+  const { compiled } = await compiling;
+  // While the rules compile: the browser's number formats take a while to load the first time.
+  const decimalSeparator = localDecimalSeparator();
+  const session = await createSession({ clock: Date.now(), decimalSeparator, wasmModule: await compiled });
   byId('banner').textContent = layout.banner;
 
   const tabs: Tab[] = layout.tabs.map((tab) => ({ layout: tab, built: buildTab(tab, session.snapshot(tab.key)) }));

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Offline and self-contained: the service worker serves a reload with the
-// network cut; the page asks no other host for anything, keeps nothing in
-// cookies or storage, and is sent with its security policy.
+// network cut; the page opens from its folder too; it asks no other host
+// for anything, keeps nothing in cookies or storage, and is sent with its
+// security policy.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { type Harness, startHarness } from './support/browser.js';
-import { textOf } from './support/page.js';
+import { linesOf, textOf } from './support/page.js';
 
 let harness: Harness;
 before(async () => (harness = await startHarness()));
@@ -26,6 +27,23 @@ describe('offline', () => {
     // Its address with a query is still the page.
     await page.goto(`${harness.url}?from=home-screen`);
     await page.waitForSelector('body[data-ready]');
+  });
+
+  test('opened from its folder, with no server, it rolls the same dice', async () => {
+    const page = await harness.open({ fromFolder: true, dice: [3, 4, 5, 1] });
+    await page.click('#bInitiative');
+    assert.deepEqual(await linesOf(page, 'tTurnResult'), ['> Allies (dr: 7)', '> Axis (dr: 6)', '> Allies win Initiative!']);
+  });
+
+  test('when the rules cannot be fetched, the page says it could not start', async () => {
+    const context = await harness.browser.newContext({ serviceWorkers: 'block' });
+    await context.route('**/*.wasm', (route) => route.abort());
+    const page = await context.newPage();
+    await page.goto(harness.url);
+    await page.waitForSelector('#startFailure', { state: 'visible' });
+    assert.match(await textOf(page, 'startFailure'), /could not start: its rules did not load/);
+    assert.equal(await page.$('body[data-ready]'), null);
+    await context.close();
   });
 
   test('every request goes to the page\'s own server; nothing is stored', async () => {
@@ -57,8 +75,10 @@ describe('offline', () => {
       assert.match(policy, /default-src 'none'/);
       assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
     }
-    const wasm = await page.request.head(`${harness.url}app.wasm`);
-    assert.equal(wasm.status(), 404); // the WebAssembly is inside the script
+    // The rules' WebAssembly as its own type, so that the browser compiles it as it arrives.
+    const wasmFile = await page.getAttribute('link[rel="preload"]', 'href');
+    const wasm = await page.request.head(`${harness.url}${wasmFile}`);
+    assert.equal(wasm.headers()['content-type'], 'application/wasm');
     const blocked = await page.evaluate(() => {
       const script = document.createElement('script');
       script.textContent = 'window.inlineRan = true';

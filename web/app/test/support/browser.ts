@@ -3,6 +3,8 @@
 // The built page served by our own server and opened in Debian's Chromium,
 // headless, through playwright-core; with its clock set, its dice known.
 
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { type Browser, type Page, chromium } from 'playwright-core';
 import { serve } from '../../scripts/static-server.mjs';
 import { clockRolling } from './dice.js';
@@ -19,6 +21,8 @@ export interface PageOptions {
   viewport?: { width: number; height: number };
   /** Let the page install its service worker (offline tests). */
   serviceWorkers?: boolean;
+  /** Open index.html from the built folder (file:), not from the server. */
+  fromFolder?: boolean;
 }
 
 export interface Harness {
@@ -57,7 +61,7 @@ export async function startHarness(): Promise<Harness> {
       const page = await context.newPage();
       const time = options.dice ? clockRolling(options.dice) : (options.clock ?? Date.UTC(2026, 0, 2, 12));
       await page.clock.setFixedTime(time);
-      await page.goto(url);
+      await page.goto(options.fromFolder ? pathToFileURL(resolve(PAGE_FOLDER, 'index.html')).href : url);
       await page.waitForSelector('body[data-ready]');
       return page;
     },
