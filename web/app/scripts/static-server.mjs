@@ -31,7 +31,6 @@ export function serve(root, port = 0) {
       'Content-Security-Policy': HEADER_POLICY,
       'X-Content-Type-Options': 'nosniff',
       'Referrer-Policy': 'no-referrer',
-      'Cross-Origin-Opener-Policy': 'same-origin',
       // The service worker keeps the files; the browser checks back for a new build.
       'Cache-Control': 'no-cache',
     };
