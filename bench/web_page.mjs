@@ -5,10 +5,10 @@
 // own server. Figures to read, never a pass/fail test:
 //   node bench/web_page.mjs [page folder]   (after cd web/app && npm ci && npm run build)
 // - first load to a usable Turn tab, cold cache: the median of 15 fresh
-//   browser contexts, from the navigation's start to the moment the page
-//   marks itself ready with "Roll Initiative" enabled (a click on it must
-//   then write the log);
-// - everything that load transferred, raw and gzip -9;
+//   browser contexts, each with its window already open, from the
+//   navigation's start to the moment the page marks itself ready with
+//   "Roll Initiative" enabled (a click on it must then write the log);
+// - everything a first load transfers, raw and gzip -9;
 // - one click on "Resolve Combat" to its results painted: from the pointer
 //   event that makes the click (its release) to the next animation frame
 //   after the results are in the page, the median of 200;
@@ -52,10 +52,14 @@ const browser = await chromium.launch({
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 
-// A fresh context per page: its own empty cache, no service worker.
+// A fresh context per page: its own empty cache, no service worker. Its
+// new window first loads the browser's own pages (the address bar's popup)
+// for a few hundred ms on the same two cores; a player's browser did that
+// long before they typed the address, so the page is opened once it is done.
 async function freshPage(setUp) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
+  await new Promise((settled) => setTimeout(settled, 1000));
   if (setUp) await page.addInitScript(setUp);
   return { context, page };
 }
@@ -104,25 +108,32 @@ async function timesOf(page, count, act) {
 }
 
 try {
-  // First load, and what it transferred.
-  const loads = [];
+  // What a first load transfers, on a load of its own: reading the bodies
+  // back through the driver would slow the timed loads.
   let raw = 0;
   let zipped = 0;
-  for (let i = 0; i < 15; ++i) {
-    const { context, page } = await freshPage(watchUsable);
+  {
+    const { context, page } = await freshPage();
     const bodies = [];
     page.on('response', (response) => bodies.push(response.body().catch(() => Buffer.alloc(0))));
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready]');
+    for (const body of await Promise.all(bodies)) {
+      raw += body.length;
+      zipped += gzipSync(body, { level: 9 }).length;
+    }
+    await context.close();
+  }
+
+  // First load, 15 times.
+  const loads = [];
+  for (let i = 0; i < 15; ++i) {
+    const { context, page } = await freshPage(watchUsable);
     await page.goto(url);
     await page.waitForFunction(() => window.talvexUsableAt !== undefined);
     loads.push(await page.evaluate(() => window.talvexUsableAt));
     await page.locator('#bInitiative').click();
     await page.waitForSelector('#tTurnResult > li');
-    if (i === 0) {
-      for (const body of await Promise.all(bodies)) {
-        raw += body.length;
-        zipped += gzipSync(body, { level: 9 }).length;
-      }
-    }
     await context.close();
   }
   console.log(`first load to a usable Turn tab, cold cache: ${ms(median(loads))} median of 15 (target 300 ms)`);
