@@ -136,7 +136,8 @@ try {
     await page.waitForSelector('#tTurnResult > li');
     await context.close();
   }
-  console.log(`first load to a usable Turn tab, cold cache: ${ms(median(loads))} median of 15 (target 300 ms)`);
+  console.log(`first load to a usable Turn tab, cold cache: ${ms(median(loads))} median of 15 (target 300 ms); `
+              + `fastest ${ms(Math.min(...loads))}, slowest ${ms(Math.max(...loads))}`);
   console.log(`transferred by that load: ${kB(raw)} raw (target 500 kB), ${kB(zipped)} gzip -9 (target 200 kB)`);
 
   const { context, page } = await freshPage(watchActions);
