@@ -64,28 +64,27 @@ const generated = {
   },
 };
 
+// A classic script, not a module: the page opens from its folder too, where module scripts may not load.
+async function classicScript(entry, options) {
+  const built = await esbuild.build({
+    entryPoints: [join(app, entry)],
+    bundle: true,
+    write: false,
+    format: 'iife',
+    target: 'es2022',
+    minify: true,
+    logLevel: 'warning',
+    ...options,
+  });
+  return built.outputFiles[0].contents;
+}
+
 const rulesWasm = readFileSync(join(root, 'web/talvex-rules/dist/talvex_rules.wasm'));
 const rulesWasmName = `rules.${hashOf(rulesWasm)}.wasm`;
-const rulesWasmScript = await esbuild.build({
-  entryPoints: [join(app, 'src/rulesWasmScript.ts')],
-  bundle: true,
-  write: false,
-  format: 'iife',
-  target: 'es2022',
-  minify: true,
-  loader: { '.wasm': 'binary' },
-  logLevel: 'warning',
-});
-const rulesWasmScriptText = rulesWasmScript.outputFiles[0].contents;
+const rulesWasmScriptText = await classicScript('src/rulesWasmScript.ts', { loader: { '.wasm': 'binary' } });
 const rulesWasmScriptName = `rules-bytes.${hashOf(rulesWasmScriptText)}.js`;
 
-const script = await esbuild.build({
-  entryPoints: [join(app, 'src/main.ts')],
-  bundle: true,
-  write: false,
-  format: 'iife', // a classic script: the page opens from its folder too, where module scripts may not load
-  target: 'es2022',
-  minify: true,
+const scriptText = await classicScript('src/main.ts', {
   legalComments: 'none',
   // The rules' loader asks where it was loaded from; the page hands it the module compiled, so only the page's address is asked for.
   define: {
@@ -96,7 +95,6 @@ const script = await esbuild.build({
   plugins: [generated],
   // Node's file reading, which the module uses only under Node, stays out.
   external: ['node:*'],
-  logLevel: 'warning',
 });
 const style = await esbuild.build({
   entryPoints: [join(app, 'static/style.css')],
@@ -110,7 +108,6 @@ rmSync(out, { recursive: true, force: true });
 mkdirSync(join(out, 'icons'), { recursive: true });
 
 const files = new Map(); // name in the folder → content
-const scriptText = script.outputFiles[0].contents;
 const styleText = style.outputFiles[0].contents;
 const scriptName = `app.${hashOf(scriptText)}.js`;
 const styleName = `style.${hashOf(styleText)}.css`;
@@ -164,17 +161,7 @@ files.set(
 // service worker runs: it is written after.
 const cached = ['./', ...[...files.keys()].map((name) => `./${name}`)];
 const version = hashOf(...[...files.entries()].sort().flatMap(([name, content]) => [name, content]));
-const worker = await esbuild.build({
-  entryPoints: [join(app, 'src/sw.ts')],
-  bundle: true,
-  write: false,
-  format: 'iife',
-  target: 'es2022',
-  minify: true,
-  define: { FILES: JSON.stringify(cached), VERSION: JSON.stringify(version) },
-  logLevel: 'warning',
-});
-files.set('sw.js', worker.outputFiles[0].contents);
+files.set('sw.js', await classicScript('src/sw.ts', { define: { FILES: JSON.stringify(cached), VERSION: JSON.stringify(version) } }));
 files.set(rulesWasmScriptName, rulesWasmScriptText);
 
 for (const [name, content] of files) writeFileSync(join(out, name), content);
