@@ -49,6 +49,7 @@ async function start(): Promise<void> {
 }
 
 start().catch((error: unknown) => {
+  byId('pages').replaceChildren(); // no longer loading
   byId('startFailure').hidden = false;
   console.error(error);
 });

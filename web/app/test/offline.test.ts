@@ -43,6 +43,7 @@ describe('offline', () => {
     await page.waitForSelector('#startFailure', { state: 'visible' });
     assert.match(await textOf(page, 'startFailure'), /could not start: its rules did not load/);
     assert.equal(await page.$('body[data-ready]'), null);
+    assert.equal(await page.$('.loading'), null);
     await context.close();
   });
 
