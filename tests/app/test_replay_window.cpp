@@ -26,6 +26,8 @@
 
 #include "chances/ChancesWindow.h"
 #include "controls/SystemColors.h"
+#include "tabs/SessionControls.h"
+#include "tabs/TabChances.h"
 
 #include <QApplication>
 #include <QFile>
@@ -189,20 +191,13 @@ QStringList CopiedLines(const QJsonObject& chances)
     return lines;
 }
 
-struct TabKey {
-    const char* key;
-    const char* caption;
-};
-const TabKey kTabs[] = {{"turn", "Turn"}, {"ground", "Ground"}, {"barrage", "Barrage"},
-                        {"air", "Air"},   {"misc", "Misc."},    {"stats", "Stats"}};
-
+// The caption of the tab a chances step names by its key ("misc": "Misc.").
 QString TabCaption(const QString& key)
 {
-    for (const TabKey& tab : kTabs) {
-        if (key == QLatin1String(tab.key))
-            return QString::fromLatin1(tab.caption);
-    }
-    qFatal("no tab %s", qPrintable(key));
+    const auto tab = talvex::tabs::TabFromKey(key.toStdString());
+    if (!tab)
+        qFatal("no tab %s", qPrintable(key));
+    return QString::fromLatin1(talvex::tabs::TabCaption(*tab));
 }
 
 // Plays the script's steps on one window after another, as a player would.
