@@ -23,6 +23,7 @@ import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import type { BrowserContext, Page } from 'playwright-core';
+import { TABS } from '../../talvex-rules/index.js';
 import { type Harness, startHarness } from './support/browser.js';
 import { errorMessages } from './support/page.js';
 
@@ -134,8 +135,6 @@ function chancesLines(chances: JsonObject): string[] {
   }
   return lines;
 }
-
-const TABS = ['turn', 'ground', 'barrage', 'air', 'misc', 'stats'];
 
 /** Plays the steps on one fresh page after another, as a player would. */
 class Player {
@@ -301,7 +300,7 @@ test('the page shows what the session shows after every step of the script, driv
       assert.equal(want.line, step.line, `${where}: expected.jsonl is at another line`);
       let found: string[];
       if (step.verb === 'chances') {
-        assert.ok(TABS.includes(step.name), `${where}: no tab ${step.name}`);
+        assert.ok((TABS as readonly string[]).includes(step.name), `${where}: no tab ${step.name}`);
         const copy = chancesLines(want.chances as JsonObject);
         const shown = await player.chances(step.name);
         found = [];
