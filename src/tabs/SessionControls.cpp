@@ -20,7 +20,8 @@ namespace talvex::tabs {
 namespace {
 
 // One control of the tables: its name, its tab and kind, how it shows, and
-// what setting, pressing or leaving it runs (empty where it has none).
+// what setting, pressing or leaving it runs (empty where it has none); the
+// panel it sits on, where a panel shows only at times.
 struct Control {
     const char* name;
     TabId tab;
@@ -29,6 +30,7 @@ struct Control {
     std::function<void(Session&, const ControlValue&)> set;
     std::function<void(Session&)> press;
     std::function<void(Session&)> leave;
+    const char* panel = nullptr;
 };
 
 // The tab a table is about, as a member of the session.
@@ -63,7 +65,8 @@ int ItemValue(const char* name, const ControlValue& value, const std::vector<std
 {
     if (const auto* position = std::get_if<int>(&value)) {
         if (*position < 0 || *position >= static_cast<int>(items.size()))
-            Misuse(std::string(name) + " has no item " + std::to_string(*position));
+            throw ControlValueOutOfRange(std::string(name) + " has no item " + std::to_string(*position)
+                                         + ": its items are 0 to " + std::to_string(items.size() - 1));
         return *position;
     }
     if (const auto* caption = std::get_if<std::string>(&value)) {
@@ -246,6 +249,13 @@ void GroundControls(std::vector<Control>& c)
     c.push_back(Field("tCombatDR", tab, of, &GroundTab::combatRoll));
 }
 
+// `control`, on `panel`.
+Control OnPanel(const char* panel, Control control)
+{
+    control.panel = panel;
+    return control;
+}
+
 void BarrageControls(std::vector<Control>& c)
 {
     constexpr TabId tab = TabId::Barrage;
@@ -254,15 +264,18 @@ void BarrageControls(std::vector<Control>& c)
     c.push_back(List("cbAttType", tab, of, kAttackerItems, &B::attacker, nullptr, &B::pickAttacker));
     c.push_back(List("cbDefType", tab, of, kTargetItems, &B::target, nullptr, &B::pickTarget));
     c.push_back(Text("tBarragePoints", tab, of, &B::points));
-    c.push_back(List("cbDefRE", tab, of, kReItems, &B::re));
-    c.push_back(List("cbDefTerrain", tab, of, kTerrainItems, &B::unitTerrain));
-    c.push_back(List("cbDefHog", tab, of, kHedgehogItems, &B::hedgehog));
-    c.push_back(Box("cbDefStratMode", tab, of, &B::strategicMove));
-    c.push_back(Box<B>("cbSpotter", tab, of, &B::spotter, nullptr, [](const B& b) { return b.spotterEnabled(); }));
-    c.push_back(List("cbDefSupplyPoints", tab, of, kSupplyPointsItems, &B::supplyPoints));
-    c.push_back(List("cbSupplyTerrain", tab, of, kTerrainItems, &B::supplyTerrain));
-    c.push_back(Box("cbSupplyHog", tab, of, &B::supplyHedgehog));
-    c.push_back(List("cbFacility", tab, of, kFacilityItems, &B::facility));
+    constexpr const char* unit = "pnlUnitBarrage";
+    c.push_back(OnPanel(unit, List("cbDefRE", tab, of, kReItems, &B::re)));
+    c.push_back(OnPanel(unit, List("cbDefTerrain", tab, of, kTerrainItems, &B::unitTerrain)));
+    c.push_back(OnPanel(unit, List("cbDefHog", tab, of, kHedgehogItems, &B::hedgehog)));
+    c.push_back(OnPanel(unit, Box("cbDefStratMode", tab, of, &B::strategicMove)));
+    c.push_back(OnPanel(
+        unit, Box<B>("cbSpotter", tab, of, &B::spotter, nullptr, [](const B& b) { return b.spotterEnabled(); })));
+    constexpr const char* supply = "pnlSupplyBarrage";
+    c.push_back(OnPanel(supply, List("cbDefSupplyPoints", tab, of, kSupplyPointsItems, &B::supplyPoints)));
+    c.push_back(OnPanel(supply, List("cbSupplyTerrain", tab, of, kTerrainItems, &B::supplyTerrain)));
+    c.push_back(OnPanel(supply, Box("cbSupplyHog", tab, of, &B::supplyHedgehog)));
+    c.push_back(OnPanel("pnlInstallationBarrage", List("cbFacility", tab, of, kFacilityItems, &B::facility)));
 
     // The column list: its lines come from the target's table.
     Control columns{"lbColumns", tab, ControlKind::List, {}, {}, {}, {}};
@@ -387,6 +400,23 @@ const Control& Find(const std::string& name)
     Misuse("no control is named \"" + name + "\"");
 }
 
+// A misuse unless the player can reach `control` now: it is enabled, and its
+// panel, if it has one, shows.
+void CheckReachable(const Session& session, const Control& control)
+{
+    ControlSnapshot shown;
+    if (control.show)
+        control.show(session, shown);
+    if (!shown.enabled)
+        Misuse(std::string(control.name) + " is disabled now");
+    if (control.panel) {
+        ControlSnapshot panel;
+        Find(control.panel).show(session, panel);
+        if (!panel.visible)
+            Misuse(std::string(control.name) + " is hidden now: " + control.panel + " does not show");
+    }
+}
+
 std::size_t SpinnerAt(const std::string& name)
 {
     const Spinner* spinner = FindSpinner(name);
@@ -453,6 +483,7 @@ ActionOutcome SessionControls::set(const std::string& name, const ControlValue& 
     const Control& control = Find(name);
     if (!control.set)
         Misuse(name + " cannot be set");
+    CheckReachable(session_, control);
     return run([&] { control.set(session_, value); });
 }
 
@@ -461,6 +492,7 @@ ActionOutcome SessionControls::press(const std::string& name)
     const Control& control = Find(name);
     if (!control.press)
         Misuse(name + " is no button");
+    CheckReachable(session_, control);
     return run([&] { control.press(session_); });
 }
 
@@ -478,6 +510,7 @@ ActionOutcome SessionControls::step(const std::string& spinner, int delta)
 {
     const std::size_t at = SpinnerAt(spinner);
     const Spinner& shown = Spinners()[at];
+    CheckReachable(session_, Find(shown.edit));
     spinnerPositions_[at] = SpinnerStep(SpinnerNumber(EditText(session_, shown.edit)), spinnerPositions_[at], delta,
                                         shown.range);
     return set(shown.edit, std::to_string(spinnerPositions_[at]));
@@ -508,6 +541,11 @@ TabSnapshot SessionControls::snapshot(TabId tab) const
 TabId SessionControls::tabOf(const std::string& name) const
 {
     return Find(name).tab;
+}
+
+ControlKind SessionControls::kindOf(const std::string& name) const
+{
+    return Find(name).kind;
 }
 
 const char* TabKey(TabId tab)

@@ -41,6 +41,12 @@ struct ControlMisuse : std::invalid_argument {
     using std::invalid_argument::invalid_argument;
 };
 
+// An item position a list does not have (a number of the right kind, out of
+// its range).
+struct ControlValueOutOfRange : ControlMisuse {
+    using ControlMisuse::ControlMisuse;
+};
+
 // How an action ended: the error box that stopped it (empty when it ran
 // through), and the boxes shown while it carried on, in the order shown.
 struct ActionOutcome {
@@ -78,7 +84,9 @@ public:
     // The player sets control `name`: a text field takes text (a spinner
     // step is the text it leaves), a list an item position or caption, a box
     // a tick. The change runs as the window runs it: a text's or box's only
-    // when it differs, a pick every time.
+    // when it differs, a pick every time. A control the player cannot reach
+    // now (disabled, or on a panel that does not show) takes nothing: that is
+    // a misuse, as pressing or stepping one is.
     ActionOutcome set(const std::string& name, const ControlValue& value);
     // The player presses button `name`.
     ActionOutcome press(const std::string& name);
@@ -97,6 +105,8 @@ public:
     TabSnapshot snapshot(TabId tab) const;
     // The tab that holds control `name`; throws ControlMisuse for none.
     TabId tabOf(const std::string& name) const;
+    // What kind of control `name` is; throws ControlMisuse for none.
+    ControlKind kindOf(const std::string& name) const;
 
     Session& session() { return session_; }
     const Session& session() const { return session_; }

@@ -2,8 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The functions the talvex-rules module calls: a session driven by control
 // names, each answer a JSON text (tabs/SessionJson.h) that the JavaScript
-// side parses. An answer stays valid until the next call. A misused control
-// name answers {"misuse": "..."}, which the JavaScript side throws.
+// side parses. An answer stays valid until the next call. Texts come in as
+// UTF-8 on the heap, allocated and freed by the JavaScript side, which has
+// checked their length and their characters. A call the caller got wrong
+// answers {"misuse": "..."}, or {"range": "..."} for an item position a list
+// does not have; a fault of ours answers {"fault": "..."}. The JavaScript
+// side throws each as an error of its own kind.
 
 #include "core/dice/Dice.h"
 #include "core/errors/ErrorBox.h"
@@ -15,10 +19,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <string>
 
+using talvex::tabs::ControlKind;
 using talvex::tabs::ControlMisuse;
+using talvex::tabs::ControlValueOutOfRange;
 using talvex::tabs::SessionControls;
 using talvex::tabs::TabId;
 
@@ -31,14 +38,45 @@ std::string answer;
 template <typename Make>
 const char* Answer(Make&& make)
 {
+    const auto failure = [](const char* kind, const std::string& message) {
+        return std::string("{\"") + kind + "\":" + talvex::tabs::JsonString(message) + "}";
+    };
     try {
         answer = make();
+    } catch (const ControlValueOutOfRange& outOfRange) {
+        answer = failure("range", outOfRange.what());
     } catch (const ControlMisuse& misuse) {
-        answer = "{\"misuse\":" + talvex::tabs::JsonString(misuse.what()) + "}";
+        answer = failure("misuse", misuse.what());
     } catch (...) {
-        answer = "{\"misuse\":" + talvex::tabs::JsonString(talvex::ErrorMessage(std::current_exception())) + "}";
+        answer = failure("fault", talvex::ErrorMessage(std::current_exception()));
     }
     return answer.c_str();
+}
+
+// `number` as JavaScript would write it in a message, near enough: whole
+// numbers in full up to 1e21, others to 16 digits.
+std::string NumberText(double number)
+{
+    if (std::isnan(number))
+        return "NaN";
+    if (std::isinf(number))
+        return number > 0 ? "Infinity" : "-Infinity";
+    char text[32];
+    const bool whole = std::trunc(number) == number && std::fabs(number) < 1e21;
+    std::snprintf(text, sizeof text, whole ? "%.0f" : "%.16g", number);
+    return text;
+}
+
+// A list's item position as JavaScript hands it over: any number. A number
+// that is no whole 32-bit one is no item of any list; to any other kind of
+// control a number is the wrong kind of value, whatever number it is.
+int ItemPosition(const SessionControls& session, const char* name, double position)
+{
+    if (std::isfinite(position) && std::trunc(position) == position && position >= INT32_MIN && position <= INT32_MAX)
+        return static_cast<int>(position);
+    if (session.kindOf(name) == ControlKind::List)
+        throw ControlValueOutOfRange(std::string(name) + " has no item " + NumberText(position));
+    return 0;
 }
 
 TabId TabNamed(const char* key)
@@ -75,9 +113,9 @@ EMSCRIPTEN_KEEPALIVE const char* tv_set_text(SessionControls* session, const cha
     return Answer([&] { return OutcomeJson(session->set(name, std::string(text))); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tv_set_item(SessionControls* session, const char* name, int position)
+EMSCRIPTEN_KEEPALIVE const char* tv_set_item(SessionControls* session, const char* name, double position)
 {
-    return Answer([&] { return OutcomeJson(session->set(name, position)); });
+    return Answer([&] { return OutcomeJson(session->set(name, ItemPosition(*session, name, position))); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tv_set_box(SessionControls* session, const char* name, int ticked)

@@ -90,6 +90,7 @@ TEST(SessionControls, SetsTheTabsFieldByName)
         ControlValue value;
         std::function<std::string(const Session&)> field;
         std::string expected;
+        const char* target = nullptr; // the Barrage target that shows the control's panel
     };
     const auto caption = [](auto items, auto value) { return CaptionOf(items, value); };
     const Case cases[] = {
@@ -106,13 +107,14 @@ TEST(SessionControls, SetsTheTabsFieldByName)
         {"cbDefRE", 5, [&](const Session& s) { return caption(kReItems, s.barrage.re); }, "6.1 +"},
         {"cbDefTerrain", 1, [&](const Session& s) { return caption(kTerrainItems, s.barrage.unitTerrain); }, "Close"},
         {"cbSupplyTerrain", 2, [&](const Session& s) { return caption(kTerrainItems, s.barrage.supplyTerrain); },
-         "Very Close"},
+         "Very Close", "Supply"},
         {"cbDefHog", 2, [&](const Session& s) { return caption(kHedgehogItems, s.barrage.hedgehog); }, "3 or 4"},
         {"cbDefSupplyPoints", 2, [&](const Session& s) { return caption(kSupplyPointsItems, s.barrage.supplyPoints); },
-         "15+ Points"},
-        {"cbFacility", 1, [&](const Session& s) { return caption(kFacilityItems, s.barrage.facility); }, "Port"},
+         "15+ Points", "Supply"},
+        {"cbFacility", 1, [&](const Session& s) { return caption(kFacilityItems, s.barrage.facility); }, "Port",
+         "Facility"},
         {"cbDefStratMode", true, [](const Session& s) { return std::to_string(s.barrage.strategicMove); }, "1"},
-        {"cbSupplyHog", true, [](const Session& s) { return std::to_string(s.barrage.supplyHedgehog); }, "1"},
+        {"cbSupplyHog", true, [](const Session& s) { return std::to_string(s.barrage.supplyHedgehog); }, "1", "Supply"},
         {"cbSpotter", false, [](const Session& s) { return std::to_string(s.barrage.spotter); }, "0"},
         {"tAttAtA", "7", [](const Session& s) { return s.air.attackerRating; }, "7"},
         {"tDefAtA", "5", [](const Session& s) { return s.air.defenderRating; }, "5"},
@@ -129,6 +131,8 @@ TEST(SessionControls, SetsTheTabsFieldByName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SessionControls controls(1, ".");
+        if (c.target)
+            controls.set("cbDefType", std::string(c.target));
         const ActionOutcome outcome = controls.set(c.name, c.value);
         EXPECT_EQ(outcome.error, "");
         EXPECT_EQ(c.field(controls.session()), c.expected);
@@ -156,8 +160,33 @@ TEST(SessionControls, MisuseIsThrown)
     EXPECT_THROW(controls.press("tAttCF"), ControlMisuse);
     EXPECT_THROW(controls.press("bNoSuchButton"), ControlMisuse);
     EXPECT_THROW(controls.leave("bFlak"), ControlMisuse);
-    EXPECT_THROW(controls.set("lbColumns", 99), ControlMisuse);
+    EXPECT_THROW(controls.set("lbColumns", 99), ControlValueOutOfRange);
+    EXPECT_THROW(controls.set("cbTerrain", 4), ControlValueOutOfRange);
     EXPECT_EQ(controls.session().ground.terrain, Terrain::Open);
+}
+
+// A control the player cannot reach now takes nothing: disabled, or on a
+// Barrage panel the target does not show.
+TEST(SessionControls, UnreachableControlsAreMisused)
+{
+    SessionControls controls(1, ".");
+    EXPECT_THROW(controls.set("cbEscort", false), ControlMisuse);
+    EXPECT_THROW(controls.set("tQtyCAP", std::string("2")), ControlMisuse);
+    EXPECT_THROW(controls.step("UpDown4", 1), ControlMisuse);
+    EXPECT_THROW(controls.set("cbFacility", 1), ControlMisuse);
+    EXPECT_THROW(controls.set("cbSupplyHog", true), ControlMisuse);
+    EXPECT_TRUE(controls.session().air.escort);
+    EXPECT_EQ(controls.session().air.cap, "0");
+    EXPECT_FALSE(controls.session().barrage.supplyHedgehog);
+
+    // Reached, they take their values.
+    controls.set("cbCAPZone", true);
+    controls.step("UpDown4", 1);
+    EXPECT_EQ(controls.session().air.cap, "1");
+    controls.set("cbDefType", std::string("Supply"));
+    controls.set("cbSupplyHog", true);
+    EXPECT_TRUE(controls.session().barrage.supplyHedgehog);
+    EXPECT_THROW(controls.set("cbDefRE", 1), ControlMisuse);
 }
 
 // A button runs its tab's action; the results show by name, with their tone.

@@ -10,8 +10,21 @@ export const TABS: readonly TabName[];
 /** How a result field is painted: cleared, green, red, or the grey of "no surprise". */
 export type FieldTone = 'Cleared' | 'Good' | 'Bad' | 'Neutral';
 
-/** A name that is no control, or a value of the wrong kind for it. */
+/** The longest text a control takes (as a window field holds): longer is a RangeError. */
+export const MAX_TEXT_LENGTH: 32767;
+/** The longest control or tab name asked for: longer is a RangeError. */
+export const MAX_NAME_LENGTH: 64;
+
+/**
+ * A name that is no control, a value of the wrong kind for it, or a control
+ * the player cannot reach now (disabled, or on a panel that does not show).
+ * Other wrong arguments throw a TypeError (a wrong type) or a RangeError (a
+ * number or text out of range).
+ */
 export class ControlMisuse extends Error {}
+
+/** A call on a session after its dispose(). */
+export class SessionDisposed extends Error {}
 
 /**
  * How an action ended: the error box that stopped it ("" when it ran
@@ -140,6 +153,8 @@ export interface Chances {
 }
 
 export class Session {
+  /** Sessions come from createSession(). */
+  private constructor();
   /**
    * Sets a control as the player would: a text field takes text, a
    * drop-down an item position or caption, a check box true or false.
@@ -167,13 +182,15 @@ export class Session {
   heading(tab: TabName): string;
   /** Every die face rolled since the session began, ones first. */
   faces(): DieFaceCounts;
-  /** Frees the session; it cannot be used after. */
+  /** Frees the session; any later call throws SessionDisposed. A session dropped without it is freed when collected. */
   dispose(): void;
+  /** dispose(), for `using`. */
+  [Symbol.dispose](): void;
 }
 
 interface CommonOptions {
   /** How the player writes decimals: "." (default) or ",". */
-  decimalSeparator?: string;
+  decimalSeparator?: '.' | ',';
   /** The .wasm's bytes, for a bundle that carries them; else it is read or fetched from beside the module. */
   wasmBinary?: Uint8Array;
   /** The .wasm compiled (WebAssembly.compileStreaming), for a page that fetches it itself. */
@@ -192,5 +209,15 @@ export interface ClockOptions extends CommonOptions {
 export type SessionOptions = SeedOptions | ClockOptions;
 
 export function createSession(options: SessionOptions): Promise<Session>;
-/** Loads the WebAssembly module once; createSession does it when needed. */
-export function loadRules(options?: { wasmBinary?: Uint8Array; wasmModule?: WebAssembly.Module }): Promise<unknown>;
+
+declare const loadedRules: unique symbol;
+/** The loaded WebAssembly module, shared by every session. */
+export interface RulesModule {
+  readonly [loadedRules]: true;
+}
+/**
+ * Loads the WebAssembly module once; createSession does it when needed. The
+ * options count only for the first load that holds: a later call that gives
+ * others rejects.
+ */
+export function loadRules(options?: { wasmBinary?: Uint8Array | ArrayBuffer; wasmModule?: WebAssembly.Module }): Promise<RulesModule>;

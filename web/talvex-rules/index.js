@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // talvex-rules: the six tabs of Talvex Aide driven by the names of the
-// window's controls. The WebAssembly side does everything; this side turns
-// its JSON answers into objects and a misused name into an exception.
+// window's controls. The WebAssembly side does everything; this side checks
+// every argument before anything crosses, passes texts on the heap, turns
+// the JSON answers into objects and a misuse into an exception.
 
 import createRulesModule from './dist/talvex_rules.mjs';
 
 /** The tabs, in the window's order. */
 export const TABS = Object.freeze(['turn', 'ground', 'barrage', 'air', 'misc', 'stats']);
 
-/** A control name that does not exist, or a value of the wrong kind for it. */
+/**
+ * The longest text a control takes: the window's fields hold at most 32767
+ * characters (as a Qt line edit does), so a player never types more.
+ */
+export const MAX_TEXT_LENGTH = 32767;
+/** The longest name of a control or tab asked for: every real one is far shorter. */
+export const MAX_NAME_LENGTH = 64;
+
+/** A control name that does not exist, a value of the wrong kind for it, or a control the player cannot reach now. */
 export class ControlMisuse extends Error {
   constructor(message) {
     super(message);
@@ -17,26 +26,117 @@ export class ControlMisuse extends Error {
   }
 }
 
+/** A call on a session after its dispose(). */
+export class SessionDisposed extends Error {
+  constructor(message) {
+    super(message);
+    this.name = 'SessionDisposed';
+  }
+}
+
+// What a value is, for a message: "null", "an array", or its typeof.
+function kindOf(value) {
+  if (value === null) return 'null';
+  if (Array.isArray(value)) return 'an array';
+  return typeof value;
+}
+
+// Shows the start of a text that may be long.
+function quoted(text) {
+  return JSON.stringify(text.length > 40 ? `${text.slice(0, 40)}…` : text);
+}
+
+// A lone surrogate has no UTF-8 form: it would arrive as another character.
+const wellFormed =
+  typeof String.prototype.isWellFormed === 'function'
+    ? (text) => text.isWellFormed()
+    : (text) => !/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/.test(text);
+
+// Checks text `text` that `what` is, before it is copied anywhere.
+function checkText(what, text, limit) {
+  if (typeof text !== 'string') throw new TypeError(`${what} is a string, got ${kindOf(text)}`);
+  if (text.length > limit)
+    throw new RangeError(`${what} is at most ${limit} characters long, got ${text.length}: ${quoted(text)}`);
+  if (text.includes('\0')) throw new RangeError(`${what} holds a NUL character: ${quoted(text)}`);
+  if (!wellFormed(text)) throw new RangeError(`${what} holds a lone surrogate, which is no character: ${quoted(text)}`);
+  return text;
+}
+
+const checkName = (what, name) => checkText(what, name, MAX_NAME_LENGTH);
+
+// The answer of a call: an object, or the error the WebAssembly side named.
+function answer(json) {
+  const value = JSON.parse(json);
+  if (value !== null && typeof value === 'object' && !Array.isArray(value)) {
+    if ('misuse' in value) throw new ControlMisuse(value.misuse);
+    if ('range' in value) throw new RangeError(value.range);
+    if ('fault' in value) throw new Error(`talvex-rules: an internal fault: ${value.fault}`);
+  }
+  return value;
+}
+
+// Calls `call` with each of `texts` as a UTF-8 text on the heap, freed
+// again however the call ends.
+function withTexts(rules, texts, call) {
+  const pointers = [];
+  try {
+    for (const text of texts) {
+      const size = rules.lengthBytesUTF8(text) + 1;
+      const pointer = rules._malloc(size);
+      if (pointer === 0) throw new RangeError('talvex-rules: no memory left for a text');
+      pointers.push(pointer);
+      rules.stringToUTF8(text, pointer, size);
+    }
+    return call(...pointers);
+  } finally {
+    for (const pointer of pointers) rules._free(pointer);
+  }
+}
+
 let loading = null;
+let loadedWith = null; // the options of the load that holds
+
+const isBytes = (value) => value instanceof ArrayBuffer || ArrayBuffer.isView(value);
+
+function checkLoadOptions({ wasmBinary, wasmModule }) {
+  if (wasmBinary !== undefined) {
+    if (!isBytes(wasmBinary)) throw new TypeError(`wasmBinary is a Uint8Array or ArrayBuffer, got ${kindOf(wasmBinary)}`);
+    if (!WebAssembly.validate(wasmBinary)) throw new RangeError('wasmBinary: these bytes are no WebAssembly module');
+  }
+  if (wasmModule !== undefined && !(wasmModule instanceof WebAssembly.Module))
+    throw new TypeError(`wasmModule is a WebAssembly.Module, got ${kindOf(wasmModule)}`);
+}
 
 // Node is handed the .wasm read from disk: its fetch() cannot read a file
 // path. A browser fetches it from beside the module, unless the caller hands
 // over the bytes or a module it compiled itself (a page can compile it as it
-// downloads, while its own script still loads).
+// downloads, while its own script still loads). A module that cannot start
+// (bytes of another module) rejects with why, and prints nothing.
 async function load({ wasmBinary, wasmModule }) {
-  const options = {};
+  let loaded = false;
+  let aborted = '';
+  const options = {
+    printErr: (text) => loaded && console.error(text),
+    onAbort: (what) => (aborted = String(what)),
+  };
+  const started = () => {
+    loaded = true;
+  };
+  const failed = (error) => {
+    throw new Error(`talvex-rules: its WebAssembly did not start: ${aborted || error?.message || error}`, { cause: error });
+  };
   if (wasmModule) {
     // The loader waits for the instance this hook hands back; a failure it
     // would never hear of rejects the load from here.
     let fail;
-    const failed = new Promise((_, reject) => (fail = reject));
+    const failure = new Promise((_, reject) => (fail = reject));
     options.instantiateWasm = (imports, receiveInstance) => {
       WebAssembly.instantiate(wasmModule, imports)
         .then((instance) => receiveInstance(instance, wasmModule))
         .catch(fail);
       return {};
     };
-    return Promise.race([createRulesModule(options), failed]);
+    return Promise.race([createRulesModule(options), failure]).then((rules) => (started(), rules), failed);
   }
   if (wasmBinary) {
     options.wasmBinary = wasmBinary;
@@ -44,122 +144,188 @@ async function load({ wasmBinary, wasmModule }) {
     const { readFile } = await import('node:fs/promises');
     options.wasmBinary = await readFile(new URL('./dist/talvex_rules.wasm', import.meta.url));
   }
-  return createRulesModule(options);
+  return createRulesModule(options).then((rules) => (started(), rules), failed);
 }
 
 /**
  * Loads the module once; later calls share it. `wasmBinary`: the .wasm's
  * bytes, or `wasmModule`: the .wasm compiled, when the caller has them.
+ * Those count only for the load that holds: a later call that gives others
+ * rejects.
  */
-export function loadRules({ wasmBinary, wasmModule } = {}) {
-  // A load that failed is not kept: the next call tries again.
-  loading ??= load({ wasmBinary, wasmModule }).catch((error) => {
-    loading = null;
-    throw error;
-  });
-  return loading;
+export function loadRules(options = {}) {
+  try {
+    if (options === null || typeof options !== 'object') throw new TypeError(`loadRules takes an object of options, got ${kindOf(options)}`);
+    const { wasmBinary, wasmModule } = options;
+    checkLoadOptions({ wasmBinary, wasmModule });
+    if (loading) {
+      const given = (wasmBinary !== undefined && wasmBinary !== loadedWith.wasmBinary) ||
+        (wasmModule !== undefined && wasmModule !== loadedWith.wasmModule);
+      if (given) throw new Error('talvex-rules is loaded already: wasmBinary and wasmModule count only for the first load');
+      return loading;
+    }
+    loadedWith = { wasmBinary, wasmModule };
+    // A load that failed is not kept: the next call tries again.
+    loading = load({ wasmBinary, wasmModule }).catch((error) => {
+      loading = null;
+      loadedWith = null;
+      throw error;
+    });
+    return loading;
+  } catch (error) {
+    return Promise.reject(error);
+  }
 }
 
-function answer(json) {
-  const value = JSON.parse(json);
-  if (value !== null && typeof value === 'object' && 'misuse' in value) throw new ControlMisuse(value.misuse);
-  return value;
-}
+// A session dropped without dispose() is freed when it is collected.
+const unreclaimed = new FinalizationRegistry(({ rules, handle }) => rules._tv_destroy(handle));
+
+// Only createSession makes sessions.
+const creating = Symbol('createSession');
 
 /** One player's session: the six tabs and their dice. */
 export class Session {
   #rules;
   #handle;
 
-  constructor(rules, { seed, clock }, decimalSeparator) {
+  constructor(token, rules, handle) {
+    if (token !== creating) throw new TypeError('a Session comes from createSession()');
     this.#rules = rules;
-    this.#handle =
-      seed !== undefined
-        ? rules.ccall('tv_create', 'number', ['number', 'string'], [seed, decimalSeparator])
-        : rules.ccall('tv_create_at', 'number', ['number', 'string'], [clock, decimalSeparator]);
+    this.#handle = handle;
+    unreclaimed.register(this, { rules, handle }, this);
   }
 
-  #call(name, types, args) {
-    if (this.#handle === 0) throw new ControlMisuse('this session was disposed of');
-    return answer(this.#rules.ccall(name, 'string', ['number', ...types], [this.#handle, ...args]));
+  #disposedCheck() {
+    if (this.#handle === 0) throw new SessionDisposed('this session was disposed of');
+  }
+
+  // Calls exported function `name` with the session, then `texts` as heap
+  // texts, then `numbers`, and reads the answer it points to.
+  #call(name, texts, ...numbers) {
+    this.#disposedCheck();
+    const rules = this.#rules;
+    return answer(
+      withTexts(rules, texts, (...pointers) => rules.UTF8ToString(rules[`_${name}`](this.#handle, ...pointers, ...numbers))),
+    );
   }
 
   set(control, value) {
+    this.#disposedCheck();
+    checkName('set: the control name', control);
     switch (typeof value) {
       case 'string':
-        return this.#call('tv_set_text', ['string', 'string'], [control, value]);
+        return this.#call('tv_set_text', [control, checkText(`set: the text for ${control}`, value, MAX_TEXT_LENGTH)]);
       case 'number':
-        if (!Number.isInteger(value)) throw new ControlMisuse(`${control}: an item position is a whole number`);
-        return this.#call('tv_set_item', ['string', 'number'], [control, value]);
+        // The WebAssembly side says what a number is for this control.
+        return this.#call('tv_set_item', [control], value);
       case 'boolean':
-        return this.#call('tv_set_box', ['string', 'number'], [control, value ? 1 : 0]);
+        return this.#call('tv_set_box', [control], value ? 1 : 0);
       default:
-        throw new ControlMisuse(`${control}: a value is text, an item position or true/false`);
+        throw new TypeError(`set: the value for ${control} is text, an item position or true/false, got ${kindOf(value)}`);
     }
   }
 
   press(button) {
-    return this.#call('tv_press', ['string'], [button]);
+    this.#disposedCheck();
+    return this.#call('tv_press', [checkName('press: the button name', button)]);
   }
 
   leave(control) {
-    return this.#call('tv_leave', ['string'], [control]);
+    this.#disposedCheck();
+    return this.#call('tv_leave', [checkName('leave: the control name', control)]);
   }
 
   step(spinner, delta) {
-    if (!Number.isInteger(delta)) throw new ControlMisuse(`${spinner}: a step is a whole number`);
-    return this.#call('tv_step', ['string', 'number'], [spinner, delta]);
+    this.#disposedCheck();
+    checkName('step: the spinner name', spinner);
+    if (typeof delta !== 'number') throw new TypeError(`step: the step for ${spinner} is a number, got ${kindOf(delta)}`);
+    if (!Number.isInteger(delta) || delta < -0x80000000 || delta > 0x7fffffff)
+      throw new RangeError(`step: the step for ${spinner} is a whole number from -2147483648 to 2147483647, got ${delta}`);
+    return this.#call('tv_step', [spinner], delta);
   }
 
   editOf(spinner) {
-    return this.#call('tv_edit_of', ['string'], [spinner]);
+    this.#disposedCheck();
+    return this.#call('tv_edit_of', [checkName('editOf: the spinner name', spinner)]);
   }
 
   tabOf(control) {
-    return this.#call('tv_tab_of', ['string'], [control]);
+    this.#disposedCheck();
+    return this.#call('tv_tab_of', [checkName('tabOf: the control name', control)]);
   }
 
   snapshot(tab) {
-    return this.#call('tv_snapshot', ['string'], [tab]);
+    this.#disposedCheck();
+    return this.#call('tv_snapshot', [checkName('snapshot: the tab', tab)]);
   }
 
   chances(tab) {
-    return this.#call('tv_chances', ['string'], [tab]);
+    this.#disposedCheck();
+    return this.#call('tv_chances', [checkName('chances: the tab', tab)]);
   }
 
   chancesText(tab) {
-    return this.#call('tv_chances_text', ['string'], [tab]);
+    this.#disposedCheck();
+    return this.#call('tv_chances_text', [checkName('chancesText: the tab', tab)]);
   }
 
   heading(tab) {
-    return this.#call('tv_heading', ['string'], [tab]);
+    this.#disposedCheck();
+    return this.#call('tv_heading', [checkName('heading: the tab', tab)]);
   }
 
   faces() {
-    return this.#call('tv_faces', [], []);
+    return this.#call('tv_faces', []);
   }
 
+  /** Frees the session; any later call throws SessionDisposed. Calling it again does nothing. */
   dispose() {
-    if (this.#handle !== 0) this.#rules.ccall('tv_destroy', null, ['number'], [this.#handle]);
+    if (this.#handle === 0) return;
+    unreclaimed.unregister(this);
+    this.#rules._tv_destroy(this.#handle);
     this.#handle = 0;
   }
+}
+
+// `using session = await createSession(...)` disposes of it at the end of the block.
+if (typeof Symbol.dispose === 'symbol') Session.prototype[Symbol.dispose] = Session.prototype.dispose;
+
+const sessionOptions = new Set(['seed', 'clock', 'decimalSeparator', 'wasmBinary', 'wasmModule']);
+
+function checkSessionOptions(options) {
+  if (options === null || typeof options !== 'object') throw new TypeError(`createSession takes an object of options, got ${kindOf(options)}`);
+  for (const key of Object.keys(options)) {
+    if (!sessionOptions.has(key)) throw new TypeError(`createSession: no option is named ${quoted(key)}`);
+  }
+  const { seed, clock, decimalSeparator = '.' } = options;
+  if ((seed === undefined) === (clock === undefined)) throw new RangeError('createSession: either a seed or a clock');
+  if (seed !== undefined) {
+    if (typeof seed !== 'number') throw new TypeError(`seed is a number, got ${kindOf(seed)}`);
+    if (!Number.isInteger(seed) || seed < 0 || seed > 0xffffffff) throw new RangeError(`seed: a whole number from 0 to 4294967295, got ${seed}`);
+  }
+  if (clock !== undefined) {
+    if (typeof clock !== 'number') throw new TypeError(`clock is a number, got ${kindOf(clock)}`);
+    if (!Number.isSafeInteger(clock)) throw new RangeError(`clock: whole milliseconds since the epoch, got ${clock}`);
+  }
+  if (typeof decimalSeparator !== 'string') throw new TypeError(`decimalSeparator is a string, got ${kindOf(decimalSeparator)}`);
+  if (decimalSeparator !== '.' && decimalSeparator !== ',')
+    throw new RangeError(`decimalSeparator is "." or ",", got ${quoted(decimalSeparator)}`);
 }
 
 /**
  * A new session. `seed` sets the dice (a whole number from 0 to 2^32 - 1);
  * or `clock`, a time in milliseconds since the epoch (Date.now()), seeds
  * them as the window does when it starts at that time. `decimalSeparator`
- * is how the player writes decimals (default "."); `wasmBinary` the
- * module's bytes, for a bundle that carries them, or `wasmModule` the
+ * is how the player writes decimals ("." by default, or ","); `wasmBinary`
+ * the module's bytes, for a bundle that carries them, or `wasmModule` the
  * module compiled.
  */
-export async function createSession({ seed, clock, decimalSeparator = '.', wasmBinary, wasmModule } = {}) {
-  if ((seed === undefined) === (clock === undefined)) throw new RangeError('either a seed or a clock');
-  if (seed !== undefined && (!Number.isInteger(seed) || seed < 0 || seed > 0xffffffff))
-    throw new RangeError('seed: a whole number from 0 to 4294967295');
-  if (clock !== undefined && !Number.isSafeInteger(clock))
-    throw new RangeError('clock: whole milliseconds since the epoch');
-  if (typeof decimalSeparator !== 'string' || decimalSeparator.length === 0)
-    throw new RangeError('decimalSeparator: a non-empty text');
-  return new Session(await loadRules({ wasmBinary, wasmModule }), { seed, clock }, decimalSeparator);
+export async function createSession(options = {}) {
+  checkSessionOptions(options);
+  const { seed, clock, decimalSeparator = '.', wasmBinary, wasmModule } = options;
+  const rules = await loadRules({ wasmBinary, wasmModule });
+  const handle = withTexts(rules, [decimalSeparator], (separator) =>
+    seed !== undefined ? rules._tv_create(seed, separator) : rules._tv_create_at(clock, separator),
+  );
+  return new Session(creating, rules, handle);
 }

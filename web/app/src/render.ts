@@ -5,6 +5,7 @@
 // last showing, for the screen reader.
 
 import type { ControlSnapshot, TabSnapshot } from '../../talvex-rules/index.js';
+import { ARROW } from './buildTab.js';
 import { element } from './dom.js';
 
 /** Replaces a list's lines when they differ; `mark` dresses each line. */
@@ -96,6 +97,12 @@ export function renderTab(controls: Map<string, HTMLElement>, snapshot: TabSnaps
   for (const [name, shown] of Object.entries(snapshot.controls)) {
     const control = controls.get(name);
     if (control) show(control, name, shown);
+  }
+  // A spinner's arrows are usable when its edit is.
+  for (const spinner of controls.values()) {
+    if (!spinner.classList.contains('spinner')) continue;
+    const edit = controls.get(spinner.dataset.edit!) as HTMLInputElement;
+    for (const arrow of spinner.querySelectorAll<HTMLButtonElement>(`.${ARROW}`)) arrow.disabled = edit.disabled;
   }
   return appeared(controls, before, snapshot);
 }

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { ControlMisuse, TABS, createSession } from '../index.js';
+import { ControlMisuse, SessionDisposed, TABS, createSession } from '../index.js';
 
 async function groundCombat(seed) {
   const session = await createSession({ seed });
@@ -33,8 +33,9 @@ test('a seed gives the same rolls, and the results show by control name', async 
 
 test('values by kind: text, item position or caption, tick', async () => {
   const session = await createSession({ seed: 1 });
-  session.set('cbDefType', 2);
+  session.set('cbDefType', 3);
   session.set('cbFacility', 'Port');
+  session.set('cbDefType', 2);
   session.set('cbSupplyHog', true);
   const { controls } = session.snapshot('barrage');
   assert.equal(controls.cbDefType.text, 'Supply');
@@ -50,8 +51,6 @@ test('misuse throws; the player\'s errors come back as the error box\'s text', a
   for (const misuse of [
     () => session.set('tNoSuchField', '1'),
     () => session.set('tAttCF', true),
-    () => session.set('cbTerrain', 1.5),
-    () => session.set('cbTerrain', 9),
     () => session.set('cbOverrun', 'yes'),
     () => session.press('tAttCF'),
     () => session.snapshot('naval'),
@@ -73,7 +72,7 @@ test('misuse throws; the player\'s errors come back as the error box\'s text', a
   assert.equal(session.snapshot('air').controls.tShipFlak.text, '0');
 
   session.dispose();
-  assert.throws(() => session.faces(), ControlMisuse);
+  assert.throws(() => session.faces(), SessionDisposed);
   await assert.rejects(createSession({ seed: -1 }), RangeError);
 });
 
