@@ -11,8 +11,9 @@
 // --set NAME=VALUE sets any control (a box takes true/false, a list a caption
 // or #position), --press NAME presses a button (the tab's first button when
 // none is named), --leave NAME leaves a field; the short options below name
-// the common controls of each tab.
-import { TABS, createSession } from '../index.js';
+// the common controls of each tab. A mistaken argument is one line on
+// standard error and exit status 2.
+import { ControlMisuse, TABS, createSession } from '../index.js';
 
 const shortNames = {
   turn: {},
@@ -37,9 +38,8 @@ const firstButton = {
 };
 
 function usage(message) {
-  console.error(`resolve.mjs: ${message}`);
-  console.error(`usage: resolve.mjs <${TABS.join('|')}> [--seed N] [--decimal ,] [--chances] ` +
-    '[--set NAME=VALUE]... [--press NAME]... [--leave NAME]... [--<short option> VALUE]...');
+  console.error(`resolve.mjs: ${message} (usage: resolve.mjs <${TABS.join('|')}> [--seed N] [--decimal ,] [--chances] ` +
+    '[--set NAME=VALUE]... [--press NAME]... [--leave NAME]... [--<short option> VALUE]...)');
   process.exit(2);
 }
 
@@ -53,8 +53,11 @@ const steps = []; // [kind, name, value]
 for (let i = 0; i < args.length; ++i) {
   const option = args[i].replace(/^--/, '');
   const next = () => (i + 1 < args.length ? args[++i] : usage(`--${option} needs a value`));
-  if (option === 'seed') seed = Number(next());
-  else if (option === 'decimal') decimalSeparator = next();
+  if (option === 'seed') {
+    const text = next();
+    seed = /^\d{1,10}$/.test(text) ? Number(text) : NaN;
+    if (!(seed <= 0xffffffff)) usage(`--seed takes a whole number from 0 to 4294967295, not ${JSON.stringify(text)}`);
+  } else if (option === 'decimal') decimalSeparator = next();
   else if (option === 'chances') chances = true;
   else if (option === 'press') steps.push(['press', next()]);
   else if (option === 'leave') steps.push(['leave', next()]);
@@ -69,18 +72,29 @@ for (let i = 0; i < args.length; ++i) {
 }
 if (!chances && !steps.some(([kind]) => kind === 'press') && firstButton[tab]) steps.push(['press', firstButton[tab]]);
 
-const session = await createSession({ seed, decimalSeparator });
+// The value a control takes from the command line, by the control's kind.
+function valueFor(session, name, value) {
+  const control = session.snapshot(session.tabOf(name)).controls[name];
+  if (control?.kind === 'box') {
+    if (value !== 'true' && value !== 'false') usage(`${name} is a check box: it takes true or false, not ${JSON.stringify(value)}`);
+    return value === 'true';
+  }
+  return control?.kind === 'list' && /^#\d+$/.test(value) ? Number(value.slice(1)) : value;
+}
+
+let session;
 const errors = [];
-for (const [kind, name, value] of steps) {
-  let outcome;
-  if (kind === 'set') {
-    // The control's kind says how its value is read.
-    const control = session.snapshot(session.tabOf(name)).controls[name];
-    const typed = control?.kind === 'box' ? value === 'true'
-      : control?.kind === 'list' && /^#\d+$/.test(value) ? Number(value.slice(1)) : value;
-    outcome = session.set(name, typed);
-  } else outcome = kind === 'press' ? session.press(name) : session.leave(name);
-  errors.push(...outcome.carriedOn, ...(outcome.error ? [outcome.error] : []));
+try {
+  session = await createSession({ seed, decimalSeparator });
+  for (const [kind, name, value] of steps) {
+    const outcome = kind === 'set' ? session.set(name, valueFor(session, name, value))
+      : kind === 'press' ? session.press(name) : session.leave(name);
+    errors.push(...outcome.carriedOn, ...(outcome.error ? [outcome.error] : []));
+  }
+} catch (error) {
+  // A control that does not exist or cannot take the value: the command line's mistake.
+  if (!(error instanceof ControlMisuse || error instanceof RangeError || error instanceof TypeError)) throw error;
+  usage(error.message);
 }
 
 if (chances) {
@@ -101,3 +115,4 @@ if (chances) {
   lines.push(`Dice: ${session.faces().join(' ')}`);
   console.log(lines.join('\n'));
 }
+session.dispose();

@@ -3,7 +3,7 @@
 // The example's output for one fixed case per tab, a stop and the chances.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 
 const example = fileURLToPath(new URL('../examples/resolve.mjs', import.meta.url));
@@ -90,7 +90,21 @@ for (const [name, args, printed] of cases) {
   });
 }
 
-test('resolve.mjs: a mistyped tab or option is a usage error', () => {
-  for (const args of [['naval'], ['ground', '--bogus', '1']])
-    assert.throws(() => execFileSync(process.execPath, [example, ...args], { stdio: 'pipe' }), { status: 2 });
+test('resolve.mjs: a mistaken argument is one line and exit status 2', () => {
+  for (const [args, said] of [
+    [['naval'], 'the first argument is a tab'],
+    [['ground', '--bogus', '1'], 'unknown option --bogus'],
+    [['ground', '--seed', 'abc'], '--seed takes a whole number from 0 to 4294967295, not "abc"'],
+    [['ground', '--seed', '4294967296'], '--seed takes a whole number'],
+    [['ground', '--set', 'tNoSuch=1'], 'no control is named "tNoSuch"'],
+    [['ground', '--set', 'cbOverrun=yes'], 'cbOverrun is a check box: it takes true or false, not "yes"'],
+    [['ground', '--decimal', ';'], 'decimalSeparator is "." or ","'],
+    [['air', '--set', 'tQtyCAP=2'], 'tQtyCAP is disabled now'],
+  ]) {
+    const run = spawnSync(process.execPath, [example, ...args], { encoding: 'utf8' });
+    assert.equal(run.status, 2, args.join(' '));
+    assert.equal(run.stdout, '');
+    assert.equal(run.stderr.split('\n').filter(Boolean).length, 1, run.stderr);
+    assert.ok(run.stderr.startsWith(`resolve.mjs: ${said}`), run.stderr);
+  }
 });
