@@ -120,9 +120,15 @@ export class Controls {
       if (control instanceof HTMLInputElement && control.type === 'text') {
         control.addEventListener('input', () => this.run(() => session.set(name, control.value)));
         if (SELECT_ON_CLICK.has(name)) {
-          const select = () => control.setSelectionRange(0, SELECTED_ON_CLICK);
-          // Again once the click is over: a click inside a selection collapses it after the event.
-          control.addEventListener('click', () => (select(), setTimeout(select)));
+          // The press takes the focus and selects at once, placing no caret:
+          // left to the browser, a click inside a selection would collapse it
+          // as the click ends, after any handler of ours.
+          control.addEventListener('mousedown', (event) => {
+            if (event.button !== 0) return;
+            event.preventDefault();
+            control.focus();
+            control.setSelectionRange(0, SELECTED_ON_CLICK);
+          });
         }
       } else if (control instanceof HTMLInputElement && control.type === 'checkbox') {
         control.addEventListener('change', () => this.run(() => session.set(name, control.checked)));

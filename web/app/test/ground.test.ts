@@ -126,6 +126,10 @@ describe('Ground', () => {
       await page.click('#tAttCF', { position: { x: 5, y: 5 } });
       assert.deepEqual(await selected(), [0, 20], `click ${click + 1}`);
     }
+    // Keys typed the moment the click is over replace the selection, every one of them.
+    await page.click('#tAttCF', { position: { x: 30, y: 5 } });
+    await page.keyboard.type('12');
+    assert.equal(await page.$eval('#tAttCF', (e) => (e as HTMLInputElement).value), '1212345');
   });
 
   test('Enter in a field resolves; a spinner steps its edit', async () => {
