@@ -6,16 +6,18 @@
 // banner, the tab control Charts and the six pages it holds (src/app/pages),
 // and the start-up.
 //
-// Data flow: the player types or picks on a page -> a handler of that page
-// reads the page's own controls -> a resolver of the rules library (src/core)
-// rolls through the shared DiceService and reads the rule tables -> the
-// handler writes the page's result fields, or appends a line to the page's
-// ResultLog. DiceService counts every face and signals each roll; the Stats
-// page listens. The window hands each page the services it uses (the dice
-// and ControlEvents); no page knows another. Every entry from Qt into a
-// handler goes through the window's ActionGuard (an error ends that action
-// only, in the error box); ControlEvents gives the events of the controls
-// the handlers rely on (check boxes and edits set from code run their
+// Data flow: the player types, picks, ticks or presses on a page -> the page
+// copies what the player did into its tab model (src/tabs, one model per
+// tab in the window's Session) and runs the model's change, exit or click
+// action -> the model reads the numbers, rolls through the session's dice
+// (counted face by face) and the rule tables of src/core, and writes its
+// result fields and log lines -> the page shows the model again, however the
+// action ended. No page holds a rule or a message. DiceService signals each
+// roll; the Stats page follows. The window hands each page its tab model and
+// the ControlEvents it wires through; no page knows another. Every entry from
+// Qt into an action goes through the window's ActionGuard (an error ends that
+// action only, in the error box); ControlEvents gives the events of the
+// controls the actions rely on (check boxes and edits set from code run their
 // actions, exit before click), WindowKeys the window's keys (Enter and the
 // default buttons, Ctrl+Tab, Ctrl+Q).
 
