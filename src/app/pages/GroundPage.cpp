@@ -9,7 +9,6 @@
 #include "controls/DesignerForm.h"
 #include "controls/FieldViews.h"
 #include "controls/Fonts.h"
-#include "controls/NumberFields.h"
 #include "controls/ResultField.h"
 #include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
