@@ -16,7 +16,4 @@ namespace talvex::app::air {
 using tabs::kAirBaseItems;
 
 inline constexpr ListTable<AirBase> kAirBaseList{"cbFlakAB", kAirBaseItems};
-
-using tabs::kStartAirBase;
-
 } // namespace talvex::app::air

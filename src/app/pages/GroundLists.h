@@ -15,7 +15,4 @@ using tabs::kTerrainItems;
 
 inline constexpr ListTable<Terrain> kTerrainList{"cbTerrain", kTerrainItems};
 
-// The terrain start-up and "Reset" pick.
-inline constexpr Terrain kStartTerrain = Terrain::Open;
-
 } // namespace talvex::app::ground

@@ -16,7 +16,4 @@ namespace talvex::app::misc {
 using tabs::kAirDropItems;
 
 inline constexpr ListTable<AirDropType> kAirDropList{"cbAirDropType", kAirDropItems};
-
-using tabs::kStartAirDropType;
-
 } // namespace talvex::app::misc
