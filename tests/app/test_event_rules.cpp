@@ -4,6 +4,7 @@
 // error box, check boxes and edits set from code, picks, exit before click,
 // select-on-click and spinners.
 #include "controls/ControlEvents.h"
+#include "controls/RunThenShow.h"
 #include "controls/UpDown.h"
 
 #include "TestSupport.h"
@@ -68,6 +69,27 @@ class ControlEventsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A page is shown once after its action, however the action ended, and
+    // an error while showing it reaches the error box like any other: it
+    // must not end the program.
+    void actionThenShowEndsInTheErrorBoxWhateverFails()
+    {
+        QWidget parent;
+        ErrorBoxWatcher watcher;
+        int shown = 0;
+        RunGuarded(&parent, [&] { RunThenShow([] {}, [&] { ++shown; }); });
+        RunGuarded(&parent, [&] { RunThenShow([] { throw talvex::ActionError("Stopped"); }, [&] { ++shown; }); });
+        RunGuarded(&parent, [&] {
+            RunThenShow([] {},
+                        [&] {
+                            ++shown;
+                            throw talvex::InternalError("cannot show");
+                        });
+        });
+        QCOMPARE(shown, 3);
+        QCOMPARE(watcher.messages, (QStringList{"Stopped.", "Internal error: cannot show."}));
+    }
+
     void errorBoxHasTitleStopIconAndOneFullStop()
     {
         QWidget parent;

@@ -37,15 +37,20 @@ private:
 // and the page must show that too before the error box tells why. While it
 // runs, RunningAction::showSoFar() shows it as it stands: an error the action
 // carries on after opens its box over what the action wrote before it.
+//
+// The show runs in the open, never from a destructor: an error in it reaches
+// the error box like any other instead of ending the program.
 template <typename Action, typename Show>
 void RunThenShow(Action&& action, Show&& show)
 {
     const RunningAction running(std::ref(show));
-    struct ShowAtEnd {
-        Show& show;
-        ~ShowAtEnd() { show(); }
-    } atEnd{show};
-    std::forward<Action>(action)();
+    try {
+        std::forward<Action>(action)();
+    } catch (...) {
+        show();
+        throw;
+    }
+    show();
 }
 
 } // namespace talvex::app
