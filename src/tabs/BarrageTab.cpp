@@ -16,8 +16,7 @@
 
 namespace talvex::tabs {
 
-BarrageTab::BarrageTab(SessionDice& dice, const NumberFormat& numbers, const CarryOnError& carryOn)
-    : dice_(dice), numbers_(numbers), carryOn_(carryOn)
+BarrageTab::BarrageTab(SessionDice& dice, const NumberFormat& numbers) : dice_(dice), numbers_(numbers)
 {
     resetBarrage();
 }

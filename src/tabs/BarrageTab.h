@@ -5,7 +5,6 @@
 #include "core/barrage/BarrageTypes.h"
 #include "core/chances/BarrageChances.h"
 #include "core/tables/Terrain.h"
-#include "tabs/CarryOn.h"
 #include "tabs/ResultField.h"
 
 #include <cstdint>
@@ -23,7 +22,7 @@ class NumberFormat;
 // player edits is as start-up leaves it ("Reset").
 class BarrageTab {
 public:
-    BarrageTab(SessionDice& dice, const NumberFormat& numbers, const CarryOnError& carryOn);
+    BarrageTab(SessionDice& dice, const NumberFormat& numbers);
 
     // What the player edits: the picks as game values, the boxes as ticked,
     // the points as typed.
@@ -88,9 +87,6 @@ private:
 
     SessionDice& dice_;
     const NumberFormat& numbers_;
-    // No field of this tab is set by another action with a change action of
-    // its own, so nothing here carries on after an error yet.
-    [[maybe_unused]] const CarryOnError& carryOn_;
 
     BarrageTarget panel_ = BarrageTarget::GroundUnit;
     bool spotterEnabled_ = true;

@@ -12,7 +12,7 @@ Session::Session(std::uint32_t seed, NumberFormat numbers_, CarryOnError carryOn
       dice(seed),
       turn(dice),
       ground(dice, numbers),
-      barrage(dice, numbers, carryOn_),
+      barrage(dice, numbers),
       air(dice, numbers, carryOn_),
       misc(dice),
       stats(dice, numbers)
