@@ -31,7 +31,24 @@ struct Control {
     std::function<void(Session&)> press;
     std::function<void(Session&)> leave;
     const char* panel = nullptr;
+    bool selectsOnClick = false;
+    bool isDefault = false;
 };
+
+// A text field a click into selects the start of, so the next key typed
+// replaces the entry.
+Control SelectedOnClick(Control control)
+{
+    control.selectsOnClick = true;
+    return control;
+}
+
+// The button Enter presses on its tab.
+Control DefaultButtonOf(Control control)
+{
+    control.isDefault = true;
+    return control;
+}
 
 // The tab a table is about, as a member of the session.
 template <typename Tab>
@@ -221,7 +238,7 @@ void TurnControls(std::vector<Control>& c)
 {
     constexpr TabId tab = TabId::Turn;
     constexpr TabOf<TurnTab> of = &Session::turn;
-    c.push_back(Button("bInitiative", tab, of, &TurnTab::rollInitiative));
+    c.push_back(DefaultButtonOf(Button("bInitiative", tab, of, &TurnTab::rollInitiative)));
     c.push_back(Button("bRoll11to66", tab, of, &TurnTab::rollWeatherFlight));
     c.push_back(Button("bReinforcements", tab, of, &TurnTab::rollReinforcements));
     Log(c, tab, of, "tTurnResult", "cbTurnShowDice", "bTurnClearResults");
@@ -231,14 +248,14 @@ void GroundControls(std::vector<Control>& c)
 {
     constexpr TabId tab = TabId::Ground;
     constexpr TabOf<GroundTab> of = &Session::ground;
-    c.push_back(Text("tAttCF", tab, of, &GroundTab::attackerFactors));
+    c.push_back(SelectedOnClick(Text("tAttCF", tab, of, &GroundTab::attackerFactors)));
     c.push_back(Text("tAttAR", tab, of, &GroundTab::attackerRating));
-    c.push_back(Text("tDefCF", tab, of, &GroundTab::defenderFactors));
+    c.push_back(SelectedOnClick(Text("tDefCF", tab, of, &GroundTab::defenderFactors)));
     c.push_back(Text("tDefAR", tab, of, &GroundTab::defenderRating));
     c.push_back(Text("tDefHog", tab, of, &GroundTab::hedgehog));
     c.push_back(List("cbTerrain", tab, of, kTerrainItems, &GroundTab::terrain));
     c.push_back(Box("cbOverrun", tab, of, &GroundTab::overrun));
-    c.push_back(Button("bResolveCombat", tab, of, &GroundTab::resolveCombat));
+    c.push_back(DefaultButtonOf(Button("bResolveCombat", tab, of, &GroundTab::resolveCombat)));
     c.push_back(Button("bResetGroundCombat", tab, of, &GroundTab::resetCombat));
     c.push_back(Field("tSurpriseResult", tab, of, &GroundTab::surprise));
     c.push_back(Field("tAttackerResult", tab, of, &GroundTab::attacker));
@@ -263,7 +280,7 @@ void BarrageControls(std::vector<Control>& c)
     using B = BarrageTab;
     c.push_back(List("cbAttType", tab, of, kAttackerItems, &B::attacker, nullptr, &B::pickAttacker));
     c.push_back(List("cbDefType", tab, of, kTargetItems, &B::target, nullptr, &B::pickTarget));
-    c.push_back(Text("tBarragePoints", tab, of, &B::points));
+    c.push_back(SelectedOnClick(Text("tBarragePoints", tab, of, &B::points)));
     constexpr const char* unit = "pnlUnitBarrage";
     c.push_back(OnPanel(unit, List("cbDefRE", tab, of, kReItems, &B::re)));
     c.push_back(OnPanel(unit, List("cbDefTerrain", tab, of, kTerrainItems, &B::unitTerrain)));
@@ -304,7 +321,7 @@ void BarrageControls(std::vector<Control>& c)
         };
         c.push_back(std::move(panel));
     }
-    c.push_back(Button("bResolveBarrage", tab, of, &B::resolveBarrage));
+    c.push_back(DefaultButtonOf(Button("bResolveBarrage", tab, of, &B::resolveBarrage)));
     c.push_back(Button("bResetBarrage", tab, of, &B::resetBarrage));
     c.push_back(Field("tUBDefenderResult", tab, of, &B::result));
     c.push_back(Field("tUBColumn", tab, of, &B::column));
@@ -546,6 +563,23 @@ TabId SessionControls::tabOf(const std::string& name) const
 ControlKind SessionControls::kindOf(const std::string& name) const
 {
     return Find(name).kind;
+}
+
+std::vector<ControlEntry> ControlTable()
+{
+    std::vector<ControlEntry> table;
+    for (const Control& control : Controls())
+        table.push_back({control.name, control.tab, control.kind, control.selectsOnClick, control.isDefault});
+    return table;
+}
+
+const char* DefaultButton(TabId tab)
+{
+    for (const Control& control : Controls()) {
+        if (control.tab == tab && control.isDefault)
+            return control.name;
+    }
+    return nullptr;
 }
 
 const char* TabKey(TabId tab)

@@ -120,6 +120,25 @@ private:
     std::vector<int> spinnerPositions_; // one per spinner, in the spinners' table order
 };
 
+// A row of the controls' table as a front end binds it: the control's window
+// name, its tab and kind; for a text field, whether a click into it selects
+// its first kSelectedOnClick characters (so the next key typed replaces the
+// entry); for a button, whether Enter presses it on its tab wherever the
+// focus is not on another button.
+struct ControlEntry {
+    const char* name;
+    TabId tab;
+    ControlKind kind;
+    bool selectsOnClick = false;
+    bool isDefault = false;
+};
+inline constexpr int kSelectedOnClick = 20;
+
+// Every control of the six tabs, in the tables' order.
+std::vector<ControlEntry> ControlTable();
+// The button Enter presses on `tab`; nullptr for a tab without one.
+const char* DefaultButton(TabId tab);
+
 // The name of `tab` as the binding and the examples spell it: "turn",
 // "ground", "barrage", "air", "misc", "stats"; and back (nullopt for none).
 const char* TabKey(TabId tab);

@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, selected);
         Harness h;
-        h.rules.onClick(h.edit, [&] { SelectFirst20(h.edit); });
+        h.rules.onClick(h.edit, [&] { SelectStartOfEntry(h.edit); });
         h.edit->setText(text);
         for (int i = 0; i < 2; ++i) { // every click, not only the first
             QTest::mouseClick(h.edit, Qt::LeftButton, {}, QPoint(5, 10));

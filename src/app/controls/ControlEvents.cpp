@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "controls/ControlEvents.h"
 
+#include "tabs/SessionControls.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,9 +17,9 @@
 
 namespace talvex::app {
 
-void SelectFirst20(QLineEdit* edit)
+void SelectStartOfEntry(QLineEdit* edit)
 {
-    edit->setSelection(0, static_cast<int>(std::min<qsizetype>(20, edit->text().size())));
+    edit->setSelection(0, static_cast<int>(std::min<qsizetype>(tabs::kSelectedOnClick, edit->text().size())));
 }
 
 void ControlEvents::onClick(QAbstractButton* button, Action action)

@@ -29,9 +29,10 @@ class QListWidget;
 
 namespace talvex::app {
 
-// Selects the first 20 characters of `edit` (all of a shorter text), caret at
-// the selection's end: the next key typed replaces the entry.
-void SelectFirst20(QLineEdit* edit);
+// Selects the first tabs::kSelectedOnClick characters of `edit` (all of a
+// shorter text), caret at the selection's end: the next key typed replaces
+// the entry.
+void SelectStartOfEntry(QLineEdit* edit);
 
 class ControlEvents : public QObject {
 public:

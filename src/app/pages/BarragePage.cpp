@@ -12,8 +12,8 @@
 #include "controls/ResultField.h"
 #include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
+#include "controls/TabConventions.h"
 #include "controls/TextOf.h"
-#include "controls/WindowKeys.h"
 #include "pages/BarrageLists.h"
 
 #include <QCheckBox>
@@ -113,11 +113,9 @@ void BarragePage::build()
         runThenShow([this, line] { barrage_.pickLine(line); });
     });
 
-    // A click into the points selects them, so typing replaces them.
-    events_.onClick(ui->tBarragePoints, [points = ui->tBarragePoints] { SelectFirst20(points); });
     events_.onClick(ui->bResolveBarrage, [this] { runThenShow([this] { barrage_.resolveBarrage(); }); });
     events_.onClick(ui->bResetBarrage, [this] { runThenShow([this] { barrage_.resetBarrage(); }); });
-    WindowKeys::setDefaultButton(this, ui->bResolveBarrage);
+    BindTabConventions(this, tabs::TabId::Barrage, events_);
 
     // The state start-up shows.
     showTab();

@@ -12,8 +12,8 @@
 #include "controls/ResultField.h"
 #include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
+#include "controls/TabConventions.h"
 #include "controls/TextOf.h"
-#include "controls/WindowKeys.h"
 #include "pages/GroundLists.h"
 
 #include <QCheckBox>
@@ -78,14 +78,11 @@ void GroundPage::build()
     events_.onClick(ui->cbOverrun, [this] { ground_.overrun = ui->cbOverrun->isChecked(); });
     events_.onPick(ui->cbTerrain, [this] { ground_.terrain = ground::kTerrainList.chosen(ui->cbTerrain); });
 
-    // A click into a factor selects it, so typing replaces it.
-    for (QLineEdit* factor : {ui->tAttCF, ui->tDefCF})
-        events_.onClick(factor, [factor] { SelectFirst20(factor); });
     events_.onClick(ui->bResolveCombat,
                     [this] { RunThenShow([this] { ground_.resolveCombat(); }, [this] { showTab(); }); });
     events_.onClick(ui->bResetGroundCombat,
                     [this] { RunThenShow([this] { ground_.resetCombat(); }, [this] { showTab(); }); });
-    WindowKeys::setDefaultButton(this, ui->bResolveCombat);
+    BindTabConventions(this, tabs::TabId::Ground, events_);
 
     // The state start-up shows.
     showTab();

@@ -7,7 +7,7 @@
 #include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
 #include "controls/RunThenShow.h"
-#include "controls/WindowKeys.h"
+#include "controls/TabConventions.h"
 
 #include <utility>
 
@@ -29,7 +29,7 @@ TurnPage::TurnPage(tabs::TurnTab& turn, ControlEvents& events, QWidget* parent)
     // All three are default buttons; Enter on this tab rolls initiative.
     ui->bRoll11to66->setDefault(true);
     ui->bReinforcements->setDefault(true);
-    WindowKeys::setDefaultButton(this, ui->bInitiative);
+    BindTabConventions(this, tabs::TabId::Turn, events);
 }
 
 TurnPage::~TurnPage() = default;
