@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/SessionJson.h"
 
+#include "tabs/Spinners.h"
+#include "tabs/TabChances.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <variant>
@@ -252,6 +256,50 @@ std::string SnapshotJson(const TabSnapshot& snapshot)
     controls.close();
     AppendFaces(object.member("faces"), snapshot.faces);
     object.close();
+    return out;
+}
+
+std::string ControlTableJson()
+{
+    std::string out;
+    Object table(out);
+    std::vector<TabId> tabs;
+    for (int position = 0; position < kTabCount; ++position)
+        tabs.push_back(TabAt(position));
+    AppendArray(table.member("tabs"), tabs, [&](TabId tab) {
+        Object row(out);
+        row.text("key", TabKey(tab)).text("caption", TabCaption(tab));
+        if (const char* button = DefaultButton(tab))
+            row.text("defaultButton", button);
+        else
+            row.raw("defaultButton", "null");
+        row.close();
+    });
+    const std::vector<ControlEntry> controls = ControlTable();
+    AppendArray(table.member("controls"), controls, [&](const ControlEntry& entry) {
+        Object row(out);
+        row.text("name", entry.name).text("tab", TabKey(entry.tab)).text("kind", KindName(entry.kind));
+        row.flag("selectsOnClick", entry.selectsOnClick).close();
+    });
+    const auto tabOf = [&](std::string_view name) {
+        return std::find_if(controls.begin(), controls.end(), [&](const ControlEntry& c) { return c.name == name; })
+            ->tab;
+    };
+    AppendArray(table.member("spinners"), Spinners(), [&](const Spinner& spinner) {
+        Object row(out);
+        row.text("name", spinner.name).text("edit", spinner.edit).text("tab", TabKey(tabOf(spinner.edit)));
+        row.number("min", spinner.range.min).number("max", spinner.range.max).close();
+    });
+    table.number("selectedOnClick", kSelectedOnClick);
+    std::vector<std::string> kinds;
+    for (int kind = 0; kind <= static_cast<int>(ControlKind::Panel); ++kind)
+        kinds.emplace_back(KindName(static_cast<ControlKind>(kind)));
+    AppendStrings(table.member("kinds"), kinds);
+    std::vector<std::string> tones;
+    for (const FieldTone tone : {FieldTone::Cleared, FieldTone::Good, FieldTone::Bad, FieldTone::Neutral})
+        tones.emplace_back(ToneName(tone));
+    AppendStrings(table.member("tones"), tones);
+    table.close();
     return out;
 }
 

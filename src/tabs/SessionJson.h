@@ -28,6 +28,12 @@ std::string SnapshotJson(const TabSnapshot& snapshot);
 // [n1, ..., n6]
 std::string FacesJson(const FaceCounts& faces);
 
+// The controls' table, for a front end to bind and to type its calls:
+// {"tabs": [{"key", "caption", "defaultButton"}], "controls": [{"name",
+//  "tab", "kind", "selectsOnClick"}], "spinners": [{"name", "edit", "tab",
+//  "min", "max"}], "selectedOnClick": 20, "kinds": [...], "tones": [...]}.
+std::string ControlTableJson();
+
 // {"heading": "...", "sections": [...]}: each section a "rows", "table" or
 // "stop", every chance as its exact fraction ("numerator", "denominator",
 // "fraction") and its percentage as the window rounds it ("percent").

@@ -175,6 +175,12 @@ EMSCRIPTEN_KEEPALIVE const char* tv_heading(SessionControls* session, const char
     return Answer([&] { return talvex::tabs::JsonString(TabHeading(session->session(), TabNamed(tab))); });
 }
 
+// The controls' table: the tabs, every control's name and kind, the spinners.
+EMSCRIPTEN_KEEPALIVE const char* tv_table()
+{
+    return Answer([] { return talvex::tabs::ControlTableJson(); });
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tv_faces(SessionControls* session)
 {
     return Answer([&] { return talvex::tabs::FacesJson(session->session().dice.faceCounts()); });

@@ -3,12 +3,13 @@
 // Types of talvex-rules: the six tabs of Talvex Aide driven by the names of
 // the window's controls (tAttCF, cbTerrain, bResolveCombat, tSurpriseResult...).
 
-/** A tab, as the window orders them. */
-export type TabName = 'turn' | 'ground' | 'barrage' | 'air' | 'misc' | 'stats';
-export const TABS: readonly TabName[];
+import type {
+  ButtonName, ControlName, FieldTone, SettableName, SpinnerName, TabName, TextName,
+} from './dist/table.js';
 
-/** How a result field is painted: cleared, green, red, or the grey of "no surprise". */
-export type FieldTone = 'Cleared' | 'Good' | 'Bad' | 'Neutral';
+// The names of the tabs, controls and tones, and the tables they come from,
+// as the module's own table gives them.
+export * from './dist/table.js';
 
 /** The longest text a control takes (as a window field holds): longer is a RangeError. */
 export const MAX_TEXT_LENGTH: 32767;
@@ -159,21 +160,21 @@ export class Session {
    * Sets a control as the player would: a text field takes text, a
    * drop-down an item position or caption, a check box true or false.
    */
-  set(control: string, value: string | number | boolean): ActionOutcome;
+  set(control: SettableName, value: string | number | boolean): ActionOutcome;
   /** Presses a button (bResolveCombat, bFlak, Button1...). */
-  press(button: string): ActionOutcome;
+  press(button: ButtonName): ActionOutcome;
   /** The focus leaves a field: the Air tab's counts are brought within bounds. */
-  leave(control: string): ActionOutcome;
+  leave(control: TextName): ActionOutcome;
   /**
    * Steps a spinner (udAttAR, UpDown1...) as its arrows do: from its edit's
    * number, else its last position, within its range; the edit takes the
    * new position as its text.
    */
-  step(spinner: string, delta: number): ActionOutcome;
+  step(spinner: SpinnerName, delta: number): ActionOutcome;
   /** The edit a spinner steps (udAttAR: tAttAR). */
-  editOf(spinner: string): string;
+  editOf(spinner: SpinnerName): TextName;
   /** The tab a control is on. */
-  tabOf(control: string): TabName;
+  tabOf(control: ControlName): TabName;
   snapshot(tab: TabName): TabSnapshot;
   chances(tab: TabName): Chances;
   /** The Chances window's copy: the heading, then "<section>: <outcome>\t<percentage>%\t<fraction>" lines. */

@@ -7,8 +7,11 @@
 
 import createRulesModule from './dist/talvex_rules.mjs';
 
-/** The tabs, in the window's order. */
-export const TABS = Object.freeze(['turn', 'ground', 'barrage', 'air', 'misc', 'stats']);
+// The tabs, the controls and the window's conventions, as the module's own
+// table gives them (written by the build: scripts/generate-table.mjs).
+export {
+  CONTROLS, DEFAULT_BUTTONS, SELECTED_ON_CLICK, SELECT_ON_CLICK, SPINNERS, TABS, TAB_CAPTIONS,
+} from './dist/table.js';
 
 /**
  * The longest text a control takes: the window's fields hold at most 32767

@@ -18,7 +18,7 @@ test('the package holds the README, the licence and the built files', () => {
   assert.equal(packed.status, 0, packed.stderr);
   const files = JSON.parse(packed.stdout)[0].files.map((file) => file.path);
   for (const file of ['README.md', 'LICENSE', 'package.json', 'index.js', 'index.d.ts', 'dist/talvex_rules.mjs',
-    'dist/talvex_rules.wasm', 'examples/resolve.mjs'])
+    'dist/talvex_rules.wasm', 'dist/table.js', 'dist/table.d.ts', 'examples/resolve.mjs'])
     assert.ok(files.includes(file), `${file} in ${files}`);
   assert.ok(!files.some((file) => file.startsWith('test/') || file.startsWith('scripts/')), `${files}`);
   const licence = readFileSync(join(folder, 'LICENSE'), 'utf8');
