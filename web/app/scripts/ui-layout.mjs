@@ -9,16 +9,26 @@
 
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { CONTROLS, SPINNERS, TABS, TAB_CAPTIONS } from '../../talvex-rules/dist/table.js';
 
-// The tab sheets in the window's order, with the captions the window gives them.
-export const TAB_FILES = [
-  { key: 'turn', file: 'TurnPage.ui', caption: 'Turn' },
-  { key: 'ground', file: 'GroundPage.ui', caption: 'Ground' },
-  { key: 'barrage', file: 'BarragePage.ui', caption: 'Barrage' },
-  { key: 'air', file: 'AirPage.ui', caption: 'Air' },
-  { key: 'misc', file: 'MiscPage.ui', caption: 'Misc.' },
-  { key: 'stats', file: 'StatsPage.ui', caption: 'Stats' },
-];
+// The tab sheets in the window's order, with the captions the window gives
+// them, from the module's table; each Designer file is named after its
+// caption (MiscPage.ui for "Misc.").
+const TAB_FILES = TABS.map((key) => ({ key, caption: TAB_CAPTIONS[key], file: `${TAB_CAPTIONS[key].replace(/\W/g, '')}Page.ui` }));
+
+// The leaves the page wires to the session: each must be a control or a
+// spinner of the module's table.
+const WIRED = new Set(['edit', 'select', 'check', 'button', 'log', 'list', 'spinner']);
+const TABLE_NAMES = new Set([...CONTROLS.map((c) => c.name), ...SPINNERS.map((s) => s.name)]);
+
+function checkAgainstTable(file, nodes) {
+  for (const node of nodes) {
+    if (WIRED.has(node.kind) && !TABLE_NAMES.has(node.name))
+      throw new Error(`${file}: ${node.name} is no control of the module's table`);
+    for (const children of [node.blocks, node.rows, node.items, node.columns?.flat(), node.heading?.children, node.body && [node.body]])
+      if (children) checkAgainstTable(file, children);
+  }
+}
 
 // --- A small reader for the XML Designer writes: elements, attributes, text.
 
@@ -308,7 +318,9 @@ export function readLayout(resources) {
   const banner = main.children.flatMap((w) => w.children).find((w) => w.name === 'Label26');
   const tabs = TAB_FILES.map(({ key, file, caption }) => {
     const { sheet, tabStops } = readUi(resources, file);
-    return { key, caption, sheet: sheet.name, tabStops, ...tie(sheet.children), blocks: arrange(sheet.children, sheet.box.w) };
+    const blocks = arrange(sheet.children, sheet.box.w);
+    checkAgainstTable(file, blocks);
+    return { key, caption, sheet: sheet.name, tabStops, ...tie(sheet.children), blocks };
   });
   return { window: main.name, pages: 'Charts', banner: banner.text, tabs };
 }

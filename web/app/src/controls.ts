@@ -9,13 +9,15 @@
 //    or panel of another window (the error box, Chances, Keys and About);
 //  - the messages of an action show in the error box, in order.
 
-import type { ActionOutcome, Session, TabName, TabSnapshot } from '../../talvex-rules/index.js';
+import type {
+  ActionOutcome, ButtonName, Session, SettableName, SpinnerName, TabName, TabSnapshot, TextName,
+} from '../../talvex-rules/index.js';
+import { SELECTED_ON_CLICK, SELECT_ON_CLICK } from '../../talvex-rules/index.js';
 import { announce } from './announcer.js';
 import { ARROW, type BuiltTab } from './buildTab.js';
 import type { ErrorBox } from './errorBox.js';
 import type { TabLayout } from './layoutTypes.js';
 import { renderTab } from './render.js';
-import { SELECTED_ON_CLICK, SELECT_ON_CLICK } from './windowRules.js';
 
 export interface Tab {
   layout: TabLayout;
@@ -74,7 +76,7 @@ export class Controls {
     this.#errorBox.show([...outcome.carriedOn, ...(outcome.error ? [outcome.error] : [])]);
   }
 
-  press(button: string): void {
+  press(button: ButtonName): void {
     this.run(() => this.#session.press(button));
   }
 
@@ -92,7 +94,7 @@ export class Controls {
     const edit = this.#entered;
     if (!edit) return;
     this.#entered = null;
-    this.run(() => this.#session.leave(edit.id));
+    this.run(() => this.#session.leave(edit.id as TextName));
   }
 
   #watchFocus(): void {
@@ -116,10 +118,12 @@ export class Controls {
 
   #wire(tab: Tab): void {
     const session = this.#session;
-    for (const [name, control] of tab.built.controls) {
+    // The layout's names are the module's own: the page's build checks each against its table.
+    for (const [layoutName, control] of tab.built.controls) {
+      const name = layoutName as SettableName;
       if (control instanceof HTMLInputElement && control.type === 'text') {
         control.addEventListener('input', () => this.run(() => session.set(name, control.value)));
-        if (SELECT_ON_CLICK.has(name)) {
+        if (SELECT_ON_CLICK.includes(name as TextName)) {
           // The press takes the focus and selects at once, placing no caret:
           // left to the browser, a click inside a selection would collapse it
           // as the click ends, after any handler of ours.
@@ -135,16 +139,16 @@ export class Controls {
       } else if (control instanceof HTMLSelectElement) {
         control.addEventListener('change', () => this.run(() => session.set(name, control.selectedIndex)));
       } else if (control instanceof HTMLButtonElement) {
-        control.addEventListener('click', () => this.press(name));
+        control.addEventListener('click', () => this.press(layoutName as ButtonName));
       } else if (control.classList.contains('spinner')) {
-        this.#wireSpinner(tab, name, control);
+        this.#wireSpinner(tab, layoutName as SpinnerName, control);
       } else if (control.classList.contains('pickable')) {
         this.#wirePickList(name, control);
       }
     }
   }
 
-  #wireSpinner(tab: Tab, name: string, spinner: HTMLElement): void {
+  #wireSpinner(tab: Tab, name: SpinnerName, spinner: HTMLElement): void {
     const step = (delta: number) => this.run(() => this.#session.step(name, delta));
     for (const arrow of spinner.querySelectorAll<HTMLButtonElement>(`.${ARROW}`)) {
       // The arrows take no focus: the edit keeps it, and its exit check waits.
@@ -161,7 +165,7 @@ export class Controls {
     });
   }
 
-  #wirePickList(name: string, list: HTMLElement): void {
+  #wirePickList(name: SettableName, list: HTMLElement): void {
     const pick = (position: number) => this.run(() => this.#session.set(name, position));
     list.addEventListener('click', (event) => {
       const line = event.target instanceof Element ? event.target.closest('li') : null;

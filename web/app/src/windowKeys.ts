@@ -10,7 +10,7 @@
 
 import type { Controls } from './controls.js';
 import type { TabStrip } from './tabStrip.js';
-import { DEFAULT_BUTTONS } from './windowRules.js';
+import { DEFAULT_BUTTONS } from '../../talvex-rules/index.js';
 
 export interface WindowKeyActions {
   controls: Controls;

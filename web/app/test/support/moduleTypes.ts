@@ -11,6 +11,14 @@ export async function refusedByTheTypes(session: Session): Promise<RulesModule> 
   new Session();
   // @ts-expect-error a button's name is text
   session.press(42);
+  // @ts-expect-error no control is named so
+  session.press('bResolveCombta');
+  // @ts-expect-error a field is no button
+  session.press('tAttCF');
+  // @ts-expect-error a result takes no value
+  session.set('tCombatOdds', '1');
+  // @ts-expect-error no tab is named so
+  session.snapshot('naval');
   // @ts-expect-error decimals are written with "." or ","
   await createSession({ seed: 1, decimalSeparator: ';' });
   // @ts-expect-error a seed or a clock, not both
