@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/SessionJson.h"
 
+#include "tabs/ProgramWords.h"
 #include "tabs/Spinners.h"
 #include "tabs/TabChances.h"
 
@@ -291,6 +292,8 @@ std::string ControlTableJson()
         row.number("min", spinner.range.min).number("max", spinner.range.max).close();
     });
     table.number("selectedOnClick", kSelectedOnClick);
+    Object program(table.member("program"));
+    program.text("description", kProgramDescription).text("licence", kProgramLicence).close();
     std::vector<std::string> kinds;
     for (int kind = 0; kind <= static_cast<int>(ControlKind::Panel); ++kind)
         kinds.emplace_back(KindName(static_cast<ControlKind>(kind)));

@@ -31,7 +31,8 @@ std::string FacesJson(const FaceCounts& faces);
 // The controls' table, for a front end to bind and to type its calls:
 // {"tabs": [{"key", "caption", "defaultButton"}], "controls": [{"name",
 //  "tab", "kind", "selectsOnClick"}], "spinners": [{"name", "edit", "tab",
-//  "min", "max"}], "selectedOnClick": 20, "kinds": [...], "tones": [...]}.
+//  "min", "max"}], "selectedOnClick": 20, "program": {"description",
+//  "licence"}, "kinds": [...], "tones": [...]}.
 std::string ControlTableJson();
 
 // {"heading": "...", "sections": [...]}: each section a "rows", "table" or

@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "tabs/ProgramWords.h"
+
 #include <QString>
 
 namespace talvex::app {
 
-// What the program says about itself, in --help, --version and the Keys and
-// About window alike.
-inline constexpr char kProgramDescription[] = "Dice and result tables for the Talvex V.3.0 wargame rules.";
-inline constexpr char kProgramLicence[] = "MIT";
+using tabs::kProgramDescription;
+using tabs::kProgramLicence;
 
 // The version of the build, as in the executable's version block: "1.3.0.0".
 QString ProgramVersion();

@@ -14,6 +14,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
 import { PAGE_POLICY } from './policy.mjs';
+import { PROGRAM } from '../../talvex-rules/dist/table.js';
 import { readLayout } from './ui-layout.mjs';
 
 const app = resolve(dirname(fileURLToPath(import.meta.url)), '..');
@@ -28,12 +29,14 @@ const hashOf = (...contents) => {
   return hash.digest('hex').slice(0, 12);
 };
 
-// What the program says about itself, from where the desktop build takes it.
+// What the program says about itself: its version as the build hands it
+// over, its words from the module's table.
 function aboutProgram() {
-  const [, version] = read('CMakeLists.txt').match(/project\(\w+ VERSION ([\d.]+)/);
-  const [major, minor, patch] = version.split('.');
-  const info = read('src/app/window/ProgramInfo.h');
-  const constant = (name) => info.match(new RegExp(`${name}\\[\\] = "([^"]*)"`))[1];
+  const option = (name) => {
+    const at = process.argv.indexOf(`--${name}`);
+    if (at < 0) throw new Error(`build.mjs: --${name} is needed (the build passes it)`);
+    return process.argv[at + 1];
+  };
   // Each paragraph on one line, for the page to wrap at its own width.
   const licence = read('LICENSE')
     .replace(/\r/g, '')
@@ -43,10 +46,10 @@ function aboutProgram() {
     .join('\n\n');
   return {
     title: 'Talvex Aide',
-    shortVersion: `${major}.${minor}${patch}`,
-    version,
-    description: constant('kProgramDescription'),
-    licenceName: constant('kProgramLicence'),
+    shortVersion: option('short-version'),
+    version: option('version'),
+    description: PROGRAM.description,
+    licenceName: PROGRAM.licence,
     licence,
   };
 }

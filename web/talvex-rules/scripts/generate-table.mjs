@@ -20,7 +20,7 @@ const header = '// Written by scripts/generate-table.mjs from the module\'s tabl
 const tabKeys = table.tabs.map((tab) => tab.key);
 const defaultButtons = Object.fromEntries(table.tabs.map((tab) => [tab.key, tab.defaultButton]));
 const selectOnClick = table.controls.filter((control) => control.selectsOnClick).map((control) => control.name);
-const deepFreeze = (name, value) => `export const ${name} = deepFreeze(${JSON.stringify(value)});\n`;
+const deepFreeze = (name, value) => `export const ${name} = /* @__PURE__ */ deepFreeze(${JSON.stringify(value)});\n`;
 
 writeFileSync(join(dist, 'table.js'), header +
   'const deepFreeze = (value) => {\n' +
@@ -37,7 +37,9 @@ writeFileSync(join(dist, 'table.js'), header +
   '/** Every control: its name, tab and kind. */\n' +
   deepFreeze('CONTROLS', table.controls.map(({ name, tab, kind }) => ({ name, tab, kind }))) +
   '/** Every spinner: its name, the edit it steps, its tab and range. */\n' +
-  deepFreeze('SPINNERS', table.spinners));
+  deepFreeze('SPINNERS', table.spinners) +
+  '/** What the program says about itself: its description and licence. */\n' +
+  deepFreeze('PROGRAM', table.program));
 
 const union = (names) => (names.length === 0 ? 'never' : [...new Set(names)].map((n) => JSON.stringify(n)).join(' | '));
 const namesOfKind = (kind) => union(table.controls.filter((c) => c.kind === kind).map((c) => c.name));
@@ -60,4 +62,5 @@ writeFileSync(join(dist, 'table.d.ts'), header +
   'export const SELECT_ON_CLICK: readonly TextName[];\n' +
   `export const SELECTED_ON_CLICK: ${table.selectedOnClick};\n` +
   'export const CONTROLS: readonly { readonly name: ControlName; readonly tab: TabName; readonly kind: ControlKindName }[];\n' +
+  'export const PROGRAM: { readonly description: string; readonly licence: string };\n' +
   'export const SPINNERS: readonly { readonly name: SpinnerName; readonly edit: TextName; readonly tab: TabName; readonly min: number; readonly max: number }[];\n');
