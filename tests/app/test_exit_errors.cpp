@@ -146,8 +146,8 @@ public:
                 if (button->arrowType() == arrow)
                     Click(button);
             }
-        } else if (step.contains(QLatin1String("tab"))) {
-            const auto tab = talvex::tabs::TabFromKey(step[QLatin1String("tab")].toString().toStdString());
+        } else if (step.contains(QLatin1String("clickTab"))) {
+            const auto tab = talvex::tabs::TabFromKey(step[QLatin1String("clickTab")].toString().toStdString());
             QTabBar* bar = tabs_->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(*tab)).center());
         } else if (step.contains(QLatin1String("tabKey"))) {
