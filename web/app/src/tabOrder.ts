@@ -7,7 +7,8 @@
 
 import type { Controls } from './controls.js';
 
-const reachable = (control: HTMLElement | undefined): control is HTMLElement =>
+/** Whether the Tab key can reach `control`: enabled and shown. */
+export const reachable = (control: HTMLElement | undefined): control is HTMLElement =>
   control !== undefined && !(control as HTMLInputElement).disabled && control.checkVisibility();
 
 export function followTabStops(controls: Controls): void {
