@@ -134,6 +134,13 @@ public:
                 EnsureActive(window_);
                 QTest::keyClick(edit, key.toLatin1());
             }
+        } else if (step[QLatin1String("key")] == QLatin1String("Tab")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (step.contains(QLatin1String("keys"))) {
+            for (const QChar key : step[QLatin1String("keys")].toString()) {
+                EnsureActive(window_);
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            }
         } else if (step.contains(QLatin1String("click"))) {
             Click(window_, qPrintable(step[QLatin1String("click")].toString()));
         } else if (step.contains(QLatin1String("pick"))) {

@@ -22,6 +22,10 @@ export function followTabStops(controls: Controls): void {
     if (!next) return;
     event.preventDefault();
     next.focus();
-    if (next instanceof HTMLInputElement && next.type === 'text') next.select();
+    if (!(next instanceof HTMLInputElement && next.type === 'text')) return;
+    // A box the field left opened on the way keeps the focus: then, as in the window, the
+    // field reached gets it back with the caret after its text and nothing selected.
+    if (document.activeElement === next) next.select();
+    else next.addEventListener('focus', () => next.setSelectionRange(next.value.length, next.value.length), { once: true });
   });
 }

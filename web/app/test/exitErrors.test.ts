@@ -23,6 +23,8 @@ type Shown = string | boolean | string[];
 interface Step {
   type?: string;
   text?: string;
+  key?: 'Tab';
+  keys?: string;
   click?: string;
   pick?: string;
   position?: number;
@@ -74,6 +76,13 @@ async function act(page: Page, step: Step, answer: (messages: string[]) => Promi
     await page.keyboard.press('ControlOrMeta+a');
     if (step.text === '') await page.keyboard.press('Delete');
     for (const key of step.text ?? '') {
+      await answer(messages);
+      await page.keyboard.type(key);
+    }
+  } else if (step.key !== undefined) {
+    await page.keyboard.press(step.key);
+  } else if (step.keys !== undefined) {
+    for (const key of step.keys) {
       await answer(messages);
       await page.keyboard.type(key);
     }
