@@ -93,6 +93,10 @@ export class ExitChecks {
       if (tab.getAttribute('aria-selected') === 'true') return;
     }
     const control = tab ?? controlPressed(target);
+    if (control?.matches(':disabled')) {
+      event.preventDefault(); // a disabled control takes no focus: the field keeps it
+      return;
+    }
     if (!control || !this.#entered || control === this.#entered) return;
     this.#leave();
     if (!this.#errorBox.open) return;
