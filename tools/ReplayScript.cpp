@@ -12,7 +12,8 @@ namespace {
 // clang-format off
 const std::pair<const char*, Verb> kVerbs[] = {
     {"session", Verb::Session}, {"text", Verb::Text},   {"item", Verb::Item},   {"caption", Verb::Caption},
-    {"box", Verb::Box},         {"press", Verb::Press}, {"leave", Verb::Leave}, {"chances", Verb::Chances},
+    {"box", Verb::Box},         {"press", Verb::Press}, {"leave", Verb::Leave}, {"tab", Verb::Tab},
+    {"cycle", Verb::Cycle},     {"chances", Verb::Chances},
 };
 // clang-format on
 
@@ -55,6 +56,13 @@ bool Step::ticked() const
     if (value != "true" && value != "false")
         throw ScriptError("line " + std::to_string(line) + ": a box is true or false, not " + value);
     return value == "true";
+}
+
+int Step::cycleBy() const
+{
+    if (name != "next" && name != "previous")
+        throw ScriptError("line " + std::to_string(line) + ": a cycle is next or previous, not " + name);
+    return name == "next" ? 1 : -1;
 }
 
 std::vector<Step> ReadScript(const std::string& path)

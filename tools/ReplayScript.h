@@ -21,6 +21,8 @@ enum class Verb {
     Box,     // a check box: "true" or "false"
     Press,   // a button pressed
     Leave,   // a field left
+    Tab,     // NAME a tab: a click on it
+    Cycle,   // NAME "next" or "previous": the window's key for that tab
     Chances, // NAME a tab: its chances
 };
 
@@ -31,9 +33,10 @@ struct Step {
     std::string value;
     std::string source; // the line as written
 
-    // The value of an Item step; of a Box step.
+    // The value of an Item step; of a Box step; how far a Cycle step moves.
     int position() const;
     bool ticked() const;
+    int cycleBy() const;
 };
 
 // A line that is no step, named by its number.

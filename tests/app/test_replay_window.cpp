@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The window replays the script every front end replays
-// (tests/replay/actions.txt) as a player would: it clicks the tab, moves the
-// focus onto the control as a press on it does, selects a field's text
-// (Ctrl+A) and types, clicks buttons and boxes, picks in the drop-down's list
-// with the mouse, leaves a field with Tab and answers each error box with OK.
-// After every step it must show what the native session shows
-// (tests/replay/expected.jsonl): every listed control read back by its
-// objectName (texts, tones from the colours painted, lines, items, ticks,
-// enabled and shown), the dice counted on the Stats tab, and the error boxes
-// the step opened. A chances step is compared with what the Chances window
-// copies.
+// (tests/replay/actions.txt) as a player would: it clicks the tab, clicks
+// into a field, selects its text (Ctrl+A) and types, clicks buttons and
+// boxes, picks in the drop-down's list with the mouse, leaves a field with
+// Tab, clicks tabs and presses Ctrl+Tab and Ctrl+Shift+Tab, and answers each
+// error box with OK. After every step it must show what the native session
+// shows (tests/replay/expected.jsonl): the tab, every listed control read
+// back by its objectName (texts, tones from the colours painted, lines,
+// items, ticks, enabled and shown), the dice counted on the Stats tab, and
+// the error boxes the step opened. A chances step is compared with what the
+// Chances window copies.
 //
 // Two things the window cannot show the way the session does. A box does not
 // say whether it stopped its action or the action carried on after it: the
 // step's boxes are compared, in order, with the boxes carried on and then the
-// one that stopped it. And a player reaches a control by moving the focus
-// (running the exit check of the field left, which the script only runs at a
-// `leave` step) and types a text a key at a time (each key runs the field's
+// one that stopped it. And a player's press on a control moves the focus
+// (running the exit check of the field left, as the native replay runs it on
+// the way) and types a text a key at a time (each key runs the field's
 // change): the boxes opened on the way, before the step's own last key or
-// click, are not the step's. They are answered and logged, not compared;
+// click, are not the step's. The step's own are the last it opened, as many
+// as the session shows; those before are answered and logged, not compared;
 // what they changed still shows in the controls compared after the step.
 #include "ReplayScript.h"
 #include "TestSupport.h"
@@ -219,43 +220,23 @@ public:
     }
 
     // Does what the step says, the way a player does it, and returns the
-    // error boxes its own action opened (and, in `onTheWay`, those opened
-    // while reaching its control).
-    QStringList act(const Step& step, QStringList& onTheWay)
+    // error boxes it opened, in order.
+    QStringList act(const Step& step)
     {
-        QWidget* control = Find<QWidget>(window(), step.name.c_str());
         const qsizetype before = boxes_.messages.size();
-        reach(control);
-        qsizetype own = boxes_.messages.size(); // the first box of the step's own action
-        switch (step.verb) {
-        case Verb::Text:
-            own = type(qobject_cast<QLineEdit*>(control), QString::fromStdString(step.value));
-            break;
-        case Verb::Item:
-            pick(control, step.position());
-            break;
-        case Verb::Caption:
-            pick(control, positionOf(control, QString::fromStdString(step.value)));
-            break;
-        case Verb::Box:
-            if (auto* box = qobject_cast<QCheckBox*>(control); box->isChecked() != step.ticked())
-                Click(box);
-            break;
-        case Verb::Press:
-            Click(control);
-            break;
-        case Verb::Leave:
-            QTest::keyClick(control, Qt::Key_Tab);
-            break;
-        case Verb::Session:
-        case Verb::Chances:
-            qFatal("not a control's step");
+        if (step.verb == Verb::Tab) {
+            ShowTab(window(), TabCaption(QString::fromStdString(step.name)));
+        } else if (step.verb == Verb::Cycle) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == window() ? focus : window(), Qt::Key_Tab,
+                            step.cycleBy() > 0 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            actOnControl(step, Find<QWidget>(window(), step.name.c_str()));
         }
+        EnsureActive(window());
         settle();
-        onTheWay = boxes_.messages.mid(before, own - before);
-        return boxes_.messages.mid(own);
+        return boxes_.messages.mid(before);
     }
-
     // The lines the Chances window copies for the tab `key`, opened with F2
     // on that tab and closed again.
     QStringList chancesCopied(const QString& key, const QStringList& expected)
@@ -278,9 +259,9 @@ public:
     }
 
 private:
-    // Shows the control's tab by clicking it, then moves the focus onto the
-    // control as a mouse press does (before the press reaches the control).
-    void reach(QWidget* control)
+    // Shows the control's tab by clicking it, then acts on the control with
+    // the mouse, whose press moves the focus there.
+    void actOnControl(const Step& step, QWidget* control)
     {
         auto* tabs = Find<QTabWidget>(window(), "Charts");
         for (int i = 0; i < tabs->count(); ++i) {
@@ -288,27 +269,49 @@ private:
                 ShowTab(window(), tabs->tabText(i));
         }
         EnsureActive(window());
-        if ((control->focusPolicy() & Qt::ClickFocus) && !control->hasFocus())
-            control->setFocus(Qt::MouseFocusReason);
-        EnsureActive(window());
+        switch (step.verb) {
+        case Verb::Text:
+            type(qobject_cast<QLineEdit*>(control), QString::fromStdString(step.value));
+            break;
+        case Verb::Item:
+            pick(control, step.position());
+            break;
+        case Verb::Caption:
+            pick(control, positionOf(control, QString::fromStdString(step.value)));
+            break;
+        case Verb::Box:
+            if (auto* box = qobject_cast<QCheckBox*>(control); box->isChecked() != step.ticked())
+                Click(box);
+            break;
+        case Verb::Press:
+            Click(control);
+            break;
+        case Verb::Leave:
+            if (!control->hasFocus())
+                Click(control);
+            QTest::keyClick(control, Qt::Key_Tab);
+            break;
+        case Verb::Session:
+        case Verb::Chances:
+        case Verb::Tab:
+        case Verb::Cycle:
+            qFatal("not a control's step");
+        }
     }
 
-    // Selects the field's text and types over it a key at a time; returns
-    // where the boxes of its last key start (those of the keys before are
-    // on the way).
-    qsizetype type(QLineEdit* edit, const QString& text)
+    // Clicks into the field unless it has the focus, selects its text and
+    // types over it a key at a time.
+    void type(QLineEdit* edit, const QString& text)
     {
+        if (!edit->hasFocus())
+            Click(edit);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        qsizetype lastKey = boxes_.messages.size();
         if (text.isEmpty())
             QTest::keyClick(edit, Qt::Key_Delete);
-        for (qsizetype i = 0; i < text.size(); ++i) {
+        for (const QChar key : text) {
             EnsureActive(window());
-            lastKey = boxes_.messages.size();
-            QTest::keyClick(edit, text.at(i).toLatin1());
+            QTest::keyClick(edit, key.toLatin1());
         }
-        EnsureActive(window());
-        return lastKey;
     }
 
     // Opens the list and clicks the item: a drop-down's popup, a list box's line.
@@ -366,6 +369,19 @@ QList<QJsonObject> ExpectedSteps()
     return steps;
 }
 
+// The boxes of the step's own action, as the session shows them: those it
+// carried on past, then the one that stopped it.
+QStringList OwnBoxes(const QJsonObject& expected)
+{
+    const QJsonObject outcome = expected[QStringLiteral("outcome")].toObject();
+    QStringList boxes;
+    for (const QJsonValue& box : outcome[QStringLiteral("carriedOn")].toArray())
+        boxes << box.toString();
+    if (const QString error = outcome[QStringLiteral("error")].toString(); !error.isEmpty())
+        boxes << error;
+    return boxes;
+}
+
 // Every difference between what the step should show and what the window shows.
 QStringList Differences(TfMain* window, const QJsonObject& expected, const QStringList& boxes)
 {
@@ -375,13 +391,11 @@ QStringList Differences(TfMain* window, const QJsonObject& expected, const QStri
             differences << what + QStringLiteral(": expected ") + Quoted(want) + QStringLiteral(", shown ")
                                + Quoted(shown);
     };
-    const QJsonObject outcome = expected[QStringLiteral("outcome")].toObject();
-    QJsonArray wantBoxes = outcome[QStringLiteral("carriedOn")].toArray();
-    if (const QString error = outcome[QStringLiteral("error")].toString(); !error.isEmpty())
-        wantBoxes.append(error);
-    differ(QStringLiteral("error boxes"), wantBoxes, Strings(boxes));
+    differ(QStringLiteral("error boxes"), Strings(OwnBoxes(expected)), Strings(boxes));
 
     const QJsonObject snapshot = expected[QStringLiteral("snapshot")].toObject();
+    const auto shownTab = static_cast<talvex::tabs::TabId>(Find<QTabWidget>(window, "Charts")->currentIndex());
+    differ(QStringLiteral("tab"), snapshot[QStringLiteral("tab")], QString::fromLatin1(talvex::tabs::TabKey(shownTab)));
     const QJsonObject controls = snapshot[QStringLiteral("controls")].toObject();
     for (auto it = controls.begin(); it != controls.end(); ++it) {
         const QJsonObject want = it.value().toObject();
@@ -434,8 +448,9 @@ private slots:
                                            .arg(line, shown);
                 }
             } else {
-                QStringList onTheWay;
-                const QStringList own = player.act(step, onTheWay);
+                QStringList own = player.act(step);
+                const QStringList onTheWay = own.mid(0, std::max<qsizetype>(0, own.size() - OwnBoxes(want).size()));
+                own.remove(0, onTheWay.size());
                 if (!onTheWay.isEmpty()) {
                     onTheWayCount += static_cast<int>(onTheWay.size());
                     qInfo("%s: boxes on the way: %s", qPrintable(where),

@@ -5,9 +5,10 @@
 //  - a keystroke or paste in an edit sets its text; a spinner step, a pick
 //    or a tick sets the control; a button is pressed;
 //  - leaving an edit runs its exit check before the next control's action
-//    (a press on a button included), but not when the focus goes to a box
-//    or panel of another window (the error box, Chances, Keys and About);
-//  - the messages of an action show in the error box, in order.
+//    (exitChecks.ts);
+//  - the messages of an action show in the error box, in order;
+//  - the dice counts of the Stats tab follow every die, shown or not, as
+//    the window's do.
 
 import type {
   ActionOutcome, ButtonName, Session, SettableName, SpinnerName, TabName, TabSnapshot, TextName,
@@ -25,26 +26,18 @@ export interface Tab {
   shown?: TabSnapshot;
 }
 
-const isEdit = (target: EventTarget | null): target is HTMLInputElement =>
-  target instanceof HTMLInputElement && target.type === 'text';
-
 export class Controls {
   readonly #session: Session;
   readonly #errorBox: ErrorBox;
-  readonly #window: HTMLElement;
   readonly #tabs: Tab[];
   readonly #changed: (() => void)[] = [];
   #current = 0;
-  /** The edit the focus is in, or was in last without reaching another control: its exit check has not run. */
-  #entered: HTMLInputElement | null = null;
 
-  constructor(session: Session, tabs: Tab[], windowElement: HTMLElement, errorBox: ErrorBox) {
+  constructor(session: Session, tabs: Tab[], errorBox: ErrorBox) {
     this.#session = session;
     this.#tabs = tabs;
-    this.#window = windowElement;
     this.#errorBox = errorBox;
     for (const tab of tabs) this.#wire(tab);
-    this.#watchFocus();
   }
 
   get session(): Session {
@@ -86,34 +79,9 @@ export class Controls {
     tab.shown = this.#session.snapshot(tab.layout.key);
     const news = renderTab(tab.built.controls, tab.shown, before);
     if (announced) announce(news);
+    const stats = this.#tabs.find((each) => each.layout.key === 'stats');
+    if (stats && stats !== tab) renderTab(stats.built.controls, (stats.shown = this.#session.snapshot('stats')));
     for (const listener of this.#changed) listener();
-  }
-
-  /** Runs the exit check of the edit the focus left, once. */
-  leaveEntered(): void {
-    const edit = this.#entered;
-    if (!edit) return;
-    this.#entered = null;
-    this.run(() => this.#session.leave(edit.id as TextName));
-  }
-
-  #watchFocus(): void {
-    const inWindow = (target: EventTarget | null) => target instanceof Node && this.#window.contains(target);
-    document.addEventListener('focusin', (event) => {
-      if (!inWindow(event.target)) return;
-      if (event.target !== this.#entered) this.leaveEntered();
-      if (isEdit(event.target)) this.#entered = event.target;
-    });
-    // A press on a button leaves the edit before the click, in a browser
-    // whose buttons take no focus from the mouse too.
-    document.addEventListener(
-      'pointerdown',
-      (event) => {
-        const button = event.target instanceof Element ? event.target.closest('button, [role=tab]') : null;
-        if (button && inWindow(button) && !button.classList.contains(ARROW)) this.leaveEntered();
-      },
-      true,
-    );
   }
 
   #wire(tab: Tab): void {

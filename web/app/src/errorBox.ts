@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The error box: a modal dialog titled as the program, with the message and
-// OK. Several messages of one action show one after the other; when the
-// last is closed, the focus goes back where it was before the first.
+// OK, which has the focus; Enter and Esc close it. Several messages of one
+// action show one after the other; when the last is closed, the focus goes
+// back where it was before the first, and then the events that waited for
+// the box happen.
 
 import { byId } from './dom.js';
 
@@ -10,7 +12,9 @@ export class ErrorBox {
   readonly #dialog = byId<HTMLDialogElement>('errorBox');
   readonly #message = byId('errorMessage');
   readonly #queue: string[] = [];
+  readonly #waiting: (() => void)[] = [];
   #returnTo: HTMLElement | null = null;
+  #settling = false;
 
   constructor() {
     byId('errorOk').addEventListener('click', () => this.#dialog.close());
@@ -22,6 +26,16 @@ export class ErrorBox {
     return this.#dialog.open;
   }
 
+  /** From the first message shown until the focus is back where it was: no control is reached meanwhile. */
+  get settling(): boolean {
+    return this.#settling;
+  }
+
+  /** Runs `event` once the box is closed and the focus is back (it must be open). */
+  afterClosing(event: () => void): void {
+    this.#waiting.push(event);
+  }
+
   /** Shows each message in turn. */
   show(messages: string[]): void {
     if (messages.length === 0) return;
@@ -29,6 +43,7 @@ export class ErrorBox {
     if (this.#dialog.open) return;
     const active = document.activeElement;
     this.#returnTo = active instanceof HTMLElement && active !== document.body ? active : null;
+    this.#settling = true;
     this.#next();
   }
 
@@ -37,6 +52,9 @@ export class ErrorBox {
     if (message === undefined) {
       this.#returnTo?.focus({ preventScroll: true });
       this.#returnTo = null;
+      this.#settling = false;
+      // Each in turn, and only while the box stays shut: one that opens it again waits for it too.
+      while (this.#waiting.length > 0 && !this.#dialog.open) this.#waiting.shift()!();
       return;
     }
     this.#message.textContent = message;

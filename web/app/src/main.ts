@@ -12,9 +12,11 @@ import { Controls, type Tab } from './controls.js';
 import { localDecimalSeparator } from './decimalSeparator.js';
 import { byId, element } from './dom.js';
 import { ErrorBox } from './errorBox.js';
+import { ExitChecks } from './exitChecks.js';
 import { setUpKeysAndAbout } from './keysAndAbout.js';
 import { keepForOffline } from './offline.js';
 import { startCompilingRules } from './rulesModule.js';
+import { TabFocus } from './tabFocus.js';
 import { followTabStops } from './tabOrder.js';
 import { TabStrip } from './tabStrip.js';
 import { listenToWindowKeys } from './windowKeys.js';
@@ -32,13 +34,15 @@ async function start(): Promise<void> {
   const tabs: Tab[] = layout.tabs.map((tab) => ({ layout: tab, built: buildTab(tab, session.snapshot(tab.key)) }));
   const windowElement = byId(layout.window);
   const errorBox = new ErrorBox();
-  const controls = new Controls(session, tabs, windowElement, errorBox);
-  const strip = new TabStrip(layout.pages, layout.tabs, (index) => controls.showTab(index));
+  const controls = new Controls(session, tabs, errorBox);
+  const exits = new ExitChecks(controls, windowElement, errorBox);
+  const tabFocus = new TabFocus(controls);
+  const strip = new TabStrip(layout.pages, layout.tabs, (index) => tabFocus.show(index));
   byId('pages').replaceChildren(strip.list, element('div', { class: 'sheets' }, ...tabs.map((tab) => tab.built.panel)));
 
   const chances = new ChancesPanel(controls);
   const openKeysAndAbout = setUpKeysAndAbout();
-  listenToWindowKeys({ controls, strip, windowElement, toggleChances: () => chances.toggle(), openKeysAndAbout });
+  listenToWindowKeys({ controls, exits, strip, windowElement, toggleChances: () => chances.toggle(), openKeysAndAbout });
   followTabStops(controls);
 
   // Start-up shows the Turn tab with the focus on the tab list, so Enter rolls initiative.

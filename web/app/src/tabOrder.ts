@@ -7,7 +7,8 @@
 
 import type { Controls } from './controls.js';
 
-const reachable = (control: HTMLElement | undefined): control is HTMLElement =>
+/** Whether the Tab key can reach `control`: enabled and shown. */
+export const reachable = (control: HTMLElement | undefined): control is HTMLElement =>
   control !== undefined && !(control as HTMLInputElement).disabled && control.checkVisibility();
 
 export function followTabStops(controls: Controls): void {
@@ -21,6 +22,10 @@ export function followTabStops(controls: Controls): void {
     if (!next) return;
     event.preventDefault();
     next.focus();
-    if (next instanceof HTMLInputElement && next.type === 'text') next.select();
+    if (!(next instanceof HTMLInputElement && next.type === 'text')) return;
+    // A box the field left opened on the way keeps the focus: then, as in the window, the
+    // field reached gets it back with the caret after its text and nothing selected.
+    if (document.activeElement === next) next.select();
+    else next.addEventListener('focus', () => next.setSelectionRange(next.value.length, next.value.length), { once: true });
   });
 }

@@ -18,7 +18,8 @@ export class TabStrip {
       element('button', { type: 'button', role: 'tab', id: `tab-${tab.key}`, 'aria-controls': tab.sheet, 'aria-selected': 'false', tabindex: '-1' }, tab.caption),
     );
     this.list = element('div', { id: name, role: 'tablist', 'aria-label': 'Tabs', class: 'tablist' }, ...this.#buttons);
-    this.#buttons.forEach((button, i) => button.addEventListener('click', () => this.select(i)));
+    // A click shows its tab; the focus moves along the list only when it is there.
+    this.#buttons.forEach((button, i) => button.addEventListener('click', () => this.select(i, this.list.contains(document.activeElement))));
     this.list.addEventListener('keydown', (event) => {
       const at = this.#buttons.indexOf(event.target as HTMLButtonElement);
       if (at < 0 || event.altKey || event.ctrlKey || event.metaKey) return;

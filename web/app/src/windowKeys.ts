@@ -5,15 +5,18 @@
 //    a box, a list, the tab list) the shown tab's default button;
 //  - Alt+Page Down / Alt+Page Up show the next / previous tab, wrapping:
 //    Ctrl+Tab is the browser's own, and no major browser takes Alt with the
-//    page keys, nor do they edit the text of a field;
+//    page keys, nor do they edit the text of a field; the edit left runs its
+//    exit check first;
 //  - F1 opens Keys and About, F2 the Chances panel.
 
 import type { Controls } from './controls.js';
+import type { ExitChecks } from './exitChecks.js';
 import type { TabStrip } from './tabStrip.js';
 import { DEFAULT_BUTTONS } from '../../talvex-rules/index.js';
 
 export interface WindowKeyActions {
   controls: Controls;
+  exits: ExitChecks;
   strip: TabStrip;
   windowElement: HTMLElement;
   toggleChances: () => void;
@@ -22,7 +25,7 @@ export interface WindowKeyActions {
 
 const isTab = (target: Element) => target.getAttribute('role') === 'tab';
 
-export function listenToWindowKeys({ controls, strip, windowElement, toggleChances, openKeysAndAbout }: WindowKeyActions): void {
+export function listenToWindowKeys({ controls, exits, strip, windowElement, toggleChances, openKeysAndAbout }: WindowKeyActions): void {
   document.addEventListener('keydown', (event) => {
     if (event.defaultPrevented || document.querySelector('dialog[open]')) return;
     const plain = !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
@@ -34,7 +37,8 @@ export function listenToWindowKeys({ controls, strip, windowElement, toggleChanc
       toggleChances();
     } else if (event.altKey && !event.ctrlKey && !event.metaKey && (event.key === 'PageDown' || event.key === 'PageUp')) {
       event.preventDefault();
-      strip.cycle(event.key === 'PageDown' ? 1 : -1);
+      const by = event.key === 'PageDown' ? 1 : -1;
+      exits.leaveThen(() => strip.cycle(by));
     } else if (event.key === 'Enter' && plain && !event.isComposing) {
       const target = document.activeElement ?? document.body;
       const inWindow = target === document.body || windowElement.contains(target);

@@ -4,18 +4,20 @@
 // (tests/replay/actions.txt) by clicks and keys, as the window's replay does
 // (tests/app/test_replay_window.cpp): a fresh page per session with its clock
 // set to the session's seed and the browser's locale giving the decimal
-// separator; the tab clicked, the field focused, its text selected and typed
-// over a key at a time, picks, ticks and clicks, Tab to leave, each error
-// box answered with OK. After every step the page must show what the native
-// session shows (tests/replay/expected.jsonl): every listed control read by
-// its id, the dice counted on the Stats tab, the step's error boxes, and for
-// a chances step the Chances panel.
+// separator; the tab clicked, the field focused, its text selected and
+// typed over a key at a time, picks, ticks and clicks, Tab to leave, clicks
+// on tabs and Alt+Page Down / Up, each error box answered with OK. After
+// every step the page must show what the native session shows
+// (tests/replay/expected.jsonl): the tab, every listed control read by its
+// id, the dice counted on the Stats tab, the step's error boxes, and for a
+// chances step the Chances panel.
 //
 // As in the window, the boxes of a step are its carried-on boxes, then the
 // one that stopped it; and the boxes opened on the way to a control (the
 // exit check of the field the focus leaves, a key before the last) are not
-// the step's: they are answered and logged, and what they changed shows in
-// the controls compared after the step.
+// the step's: the step's own are the last it opened, as many as the session
+// shows; those before are answered and logged, and what they changed shows
+// in the controls compared after the step.
 
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
@@ -170,46 +172,65 @@ class Player {
     return errorMessages(this.page);
   }
 
-  /** Does what the step says; returns the boxes of its own action, and those on the way in `onTheWay`. */
-  async act(step: Step, onTheWay: string[]): Promise<string[]> {
+  /** Does what the step says, the way a player does it; returns the boxes it opened, in order. */
+  async act(step: Step): Promise<string[]> {
     const page = this.page;
+    const boxes: string[] = [];
     const control = page.locator(`#${step.name}`);
-    await this.showTabOf(step.name);
-    onTheWay.push(...(await this.answerBoxes()));
-    // The focus moves onto the control first, as a press on it does.
-    await control.focus();
-    onTheWay.push(...(await this.answerBoxes()));
+    const isFocused = () => control.evaluate((c) => c === document.activeElement);
+    if (step.verb === 'tab') {
+      await page.locator(`#tab-${step.name}`).click();
+    } else if (step.verb === 'cycle') {
+      await page.keyboard.press(step.name === 'next' ? 'Alt+PageDown' : 'Alt+PageUp');
+    } else {
+      await this.showTabOf(step.name);
+      boxes.push(...(await this.answerBoxes()));
+    }
+    // The press that moves the focus onto the control runs the exit check of the field left.
     switch (step.verb) {
       case 'text': {
+        // Focused rather than clicked: a click into some fields selects their text again once
+        // the click is over, which the keys typed next would race.
+        await control.focus();
+        boxes.push(...(await this.answerBoxes()));
         await page.keyboard.press('ControlOrMeta+a');
         if (step.value === '') await page.keyboard.press('Delete');
-        for (const [i, key] of [...step.value].entries()) {
+        for (const key of step.value) {
+          boxes.push(...(await this.answerBoxes()));
           await page.keyboard.type(key);
-          if (i < step.value.length - 1) onTheWay.push(...(await this.answerBoxes()));
         }
         break;
       }
       case 'item':
       case 'caption': {
         const isSelect = await control.evaluate((c) => c instanceof HTMLSelectElement);
-        if (isSelect) await control.selectOption(step.verb === 'item' ? { index: Number(step.value) } : { label: step.value });
-        else if (step.verb === 'item') await control.locator(`:scope > li >> nth=${Number(step.value)}`).click();
+        if (isSelect) {
+          await control.click(); // the list opens on the press, after the box
+          boxes.push(...(await this.answerBoxes()));
+          await control.selectOption(step.verb === 'item' ? { index: Number(step.value) } : { label: step.value });
+        } else if (step.verb === 'item') await control.locator(`:scope > li >> nth=${Number(step.value)}`).click();
         else await control.getByText(step.value, { exact: true }).click();
         break;
       }
       case 'box':
-        await control.setChecked(step.value === 'true');
+        if ((await control.isChecked()) !== (step.value === 'true')) await control.click();
         break;
       case 'press':
         await control.click();
         break;
       case 'leave':
+        if (!(await isFocused())) await control.click();
+        boxes.push(...(await this.answerBoxes()));
         await page.keyboard.press('Tab');
+        break;
+      case 'tab':
+      case 'cycle':
         break;
       default:
         throw new Error(`no action ${step.verb}`);
     }
-    return this.answerBoxes();
+    boxes.push(...(await this.answerBoxes()));
+    return boxes;
   }
 
   /** Clicks the tab that holds control `name`, when it is not the one shown. */
@@ -234,17 +255,9 @@ class Player {
     return lines;
   }
 
-  /**
-   * The six face counts of the Stats tab, which the page draws only when it
-   * is shown: looked at with the window's keys for the next and previous tab,
-   * which leave an edit's exit check pending, as the page keeps it.
-   */
+  /** The six face counts of the Stats tab, which follows every die while another tab is shown. */
   async faces(): Promise<number[]> {
-    const shown = await this.page.evaluate(() => [...document.querySelectorAll('[role=tab]')].findIndex((t) => t.getAttribute('aria-selected') === 'true'));
-    const steps = TABS.length - 1 - shown;
-    for (let i = 0; i < steps; ++i) await this.page.keyboard.press('Alt+PageDown');
     const lines = await this.page.$$eval('#memoDiceStats > li', (items) => items.map((item) => item.textContent ?? ''));
-    for (let i = 0; i < steps; ++i) await this.page.keyboard.press('Alt+PageUp');
     const faces = [0, 0, 0, 0, 0, 0];
     for (const line of lines) {
       const face = /^([1-6]) : (\d+) : /.exec(line);
@@ -252,6 +265,17 @@ class Player {
     }
     return faces;
   }
+
+  /** The key of the tab shown. */
+  shownTab(): Promise<string> {
+    return this.page.$eval('[role=tab][aria-selected=true]', (tab) => tab.id.replace(/^tab-/, ''));
+  }
+}
+
+/** The boxes of the step's own action, as the session shows them: those it carried on past, then the one that stopped it. */
+function ownBoxes(expected: JsonObject): string[] {
+  const outcome = expected.outcome as JsonObject;
+  return [...(outcome.carriedOn as string[]), ...(outcome.error ? [outcome.error as string] : [])];
 }
 
 /** Every difference between what a step should show and what the page shows. */
@@ -260,9 +284,9 @@ async function differences(player: Player, expected: JsonObject, boxes: string[]
   const differ = (what: string, want: Json, shown: Json | undefined) => {
     if (JSON.stringify(want) !== JSON.stringify(shown)) found.push(`${what}: expected ${JSON.stringify(want)}, shown ${JSON.stringify(shown)}`);
   };
-  const outcome = expected.outcome as JsonObject;
-  differ('error boxes', [...(outcome.carriedOn as string[]), ...(outcome.error ? [outcome.error as string] : [])], boxes);
+  differ('error boxes', ownBoxes(expected), boxes);
   const snapshot = expected.snapshot as JsonObject;
+  differ('tab', snapshot.tab, await player.shownTab());
   const controls = snapshot.controls as { [name: string]: JsonObject };
   const listed = Object.entries(controls).map(([name, control]): [string, string] => [name, control.kind as string]);
   const shown = await player.page.evaluate(readControls, listed);
@@ -308,8 +332,8 @@ test('the page shows what the session shows after every step of the script, driv
           if (copy[i] !== shown[i]) found.push(`Chances line ${i + 1}: expected ${JSON.stringify(copy[i])}, shown ${JSON.stringify(shown[i])}`);
         }
       } else {
-        const onTheWay: string[] = [];
-        const own = await player.act(step, onTheWay);
+        const own = await player.act(step);
+        const onTheWay = own.splice(0, Math.max(0, own.length - ownBoxes(want).length));
         if (onTheWay.length > 0) console.log(`${where}: boxes on the way: ${onTheWay.join(' | ')}`);
         found = await differences(player, want, own);
       }

@@ -41,21 +41,29 @@ export async function showTab(page: Page, caption: string): Promise<void> {
 }
 
 /**
- * The messages the error box shows, each closed with Enter on OK, until it
- * stays shut. Each time it waits for the page to handle the closing, which
- * comes as an event of its own: the next message shown, or the focus back
- * where it was.
+ * The messages the error box shows, each closed with `key` (Enter on OK, or
+ * Esc) as a player at the keyboard does, until it stays shut. Each time it
+ * waits for the page to handle the closing, which comes as an event of its
+ * own: the next message shown, the focus back where it was, and the event
+ * that waited for the box. A box without the focus, or one the key has not
+ * closed within two seconds, fails the test.
  */
-export async function errorMessages(page: Page): Promise<string[]> {
+export async function errorMessages(page: Page, key: 'Enter' | 'Escape' = 'Enter'): Promise<string[]> {
   const messages: string[] = [];
   while (await page.locator('#errorBox[open]').count()) {
-    messages.push((await page.locator('#errorMessage').textContent()) ?? '');
+    const message = (await page.locator('#errorMessage').textContent()) ?? '';
+    messages.push(message);
+    const focus = await page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+    if (focus !== 'errorOk') throw new Error(`the box for "${message}" has no focus: ${focus} has it`);
     await page.evaluate(() => {
       const box = document.getElementById('errorBox')!;
       (window as { boxClosed?: Promise<void> }).boxClosed = new Promise((closed) => box.addEventListener('close', () => closed(), { once: true }));
     });
-    await page.keyboard.press('Enter');
-    await page.evaluate(() => (window as { boxClosed?: Promise<void> }).boxClosed);
+    await page.keyboard.press(key);
+    const closed = await page.evaluate(() =>
+      Promise.race([(window as { boxClosed?: Promise<void> }).boxClosed!.then(() => true), new Promise<boolean>((timedOut) => setTimeout(() => timedOut(false), 2000))]),
+    );
+    if (!closed) throw new Error(`${key} left the box for "${message}" open`);
   }
   return messages;
 }
