@@ -7,6 +7,7 @@
 import type { TabSnapshot } from '../../talvex-rules/index.js';
 import { element } from './dom.js';
 import type { Block, Leaf, Node, Panel, Section, TabLayout } from './layoutTypes.js';
+import { DEFAULT_BUTTONS } from './windowRules.js';
 
 /** The name of the element a spinner's arrows mark, so a press on them leaves the focus where it is. */
 export const ARROW = 'arrow';
@@ -22,6 +23,9 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
   const labelFor = new Map(Object.entries(tab.labels));
   const captionOf = new Map<string, string>(); // control → its caption's text, for its spinner's arrows
   const modelKind = (name: string) => first.controls[name]?.kind;
+  const stepped = new Set(Object.values(tab.spinners));
+  // Enter in a field presses the tab's default button, where it has one.
+  const enterKey = DEFAULT_BUTTONS[tab.key] ? 'go' : 'done';
 
   const named = <T extends HTMLElement>(name: string, made: T): T => {
     controls.set(name, made);
@@ -42,7 +46,12 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
           node.blocks.forEach(visit);
           break;
         case 'row':
-          node.items.forEach(visit);
+          node.items.forEach((item, i) => {
+            // A caption the tab rewrites names the edit after it.
+            const after = node.items[i + 1];
+            if (item.kind === 'shown' && modelKind(item.name) === 'label' && after && 'name' in after) captionOf.set(after.name, item.text ?? '');
+            visit(item);
+          });
           break;
         case 'stack':
           node.rows.forEach(visit);
@@ -63,6 +72,9 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
           element('input', {
             id: node.name,
             type: 'text',
+            // A phone's number pad: the edits a spinner steps hold whole numbers, the others decimals.
+            inputmode: stepped.has(node.name) ? 'numeric' : 'decimal',
+            enterkeyhint: enterKey,
             value: node.text ?? '',
             title: hint,
             autocomplete: 'off',
