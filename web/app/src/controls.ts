@@ -15,6 +15,7 @@ import { ARROW, type BuiltTab } from './buildTab.js';
 import type { ErrorBox } from './errorBox.js';
 import type { TabLayout } from './layoutTypes.js';
 import { renderTab } from './render.js';
+import { bringIntoView } from './resultsInView.js';
 import { SELECTED_ON_CLICK, SELECT_ON_CLICK } from './windowRules.js';
 
 export interface Tab {
@@ -83,7 +84,10 @@ export class Controls {
     const before = tab.shown;
     tab.shown = this.#session.snapshot(tab.layout.key);
     const news = renderTab(tab.built.controls, tab.shown, before);
-    if (announced) announce(news);
+    if (announced) {
+      announce(news.words);
+      bringIntoView(news.results, this.#window.contains(document.activeElement) ? document.activeElement : null);
+    }
     for (const listener of this.#changed) listener();
   }
 
