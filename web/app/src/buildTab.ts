@@ -213,5 +213,26 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
     { id: tab.sheet, role: 'tabpanel', class: `sheet sheet-${tab.key}`, 'aria-labelledby': `tab-${tab.key}`, hidden: true },
     ...tab.blocks.map(block),
   );
+  for (const [name, control] of controls) showHintOnFocus(name, control);
   return { panel: panelElement, controls };
+}
+
+/**
+ * A control's hint as text of the page too, not only a tooltip, which a
+ * touch screen never shows: it describes the control to a screen reader,
+ * and the style sheet shows it under the control while it has the focus
+ * where there is no hover. At the end of the control's row, so that it
+ * takes a line of its own below it.
+ */
+function showHintOnFocus(name: string, control: HTMLElement): void {
+  const holder = control instanceof HTMLInputElement && control.type === 'checkbox' ? control.closest('label') : control;
+  const hint = holder?.title;
+  if (!holder || !hint || !(control instanceof HTMLInputElement || control instanceof HTMLSelectElement || control instanceof HTMLButtonElement)) return;
+  const shown = element('span', { id: `${name}-hint`, class: 'hint' }, hint);
+  control.setAttribute('aria-describedby', shown.id);
+  const row = holder.parentElement?.classList.contains('row') ? holder.parentElement : null;
+  if (row) row.append(shown);
+  else holder.after(shown);
+  control.addEventListener('focus', () => shown.classList.add('focused'));
+  control.addEventListener('blur', () => shown.classList.remove('focused'));
 }

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // At the table on a phone (360x740, touch): a result in view after the tap
 // that made it, the Chances panel where the player looks, targets for
-// fingers, the Chances headings over their figures at every width, the Tab
+// fingers with number pads and hints, the Chances headings over their figures at every width, the Tab
 // key never kept inside a tab, and a reload that keeps the game.
 
 import assert from 'node:assert/strict';
@@ -123,6 +123,17 @@ describe('on a phone', () => {
     assert.equal(fields.length, 12);
     for (const expected of ['tAttCF decimal go', 'tAttAR numeric go', 'tBarragePoints decimal go', 'tQtyPlanes numeric done'])
       assert.ok(fields.includes(expected), `${expected} in ${fields.join(', ')}`);
+  });
+
+  test("a tapped field shows its hint under it, which touch shows as no tooltip", async () => {
+    const page = await harness.open(PHONE);
+    await page.tap('#tab-ground');
+    assert.ok(await page.isHidden('#tAttCF-hint'));
+    await page.tap('#tAttCF');
+    assert.ok(await page.isVisible('#tAttCF-hint'));
+    assert.match(await textOf(page, 'tAttCF-hint'), /^Modified Attack Factors\./);
+    await page.tap('#tDefCF');
+    assert.ok(await page.isHidden('#tAttCF-hint'));
   });
 
   for (const width of [360, 1280]) {
