@@ -12,3 +12,15 @@ export function announce(lines: string[]): void {
   region.textContent = '';
   requestAnimationFrame(() => (region.textContent = lines.map((line) => line.trim()).join('. ')));
 }
+
+/**
+ * A modal box (the error box, Keys and About) makes the rest of the page
+ * inert, and its closing brings the region back, which a screen reader
+ * then reads again as if new: what was read is emptied as the box takes
+ * the focus.
+ */
+export function forgetReadResultsAtDialogs(): void {
+  document.addEventListener('focusin', (event) => {
+    if (event.target instanceof Element && event.target.closest('dialog')) byId('announcer').textContent = '';
+  });
+}

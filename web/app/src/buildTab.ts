@@ -150,11 +150,19 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
           const control = next && 'name' in next ? next.name : undefined;
           return named(node.name, element('label', { id: node.name, for: control, class: 'caption' }, node.text ?? ''));
         }
+        // Not a live region of its own, as an output is by default: the
+        // announcer reads an action's results once, together.
         return named(
           node.name,
           element(
             'output',
-            { id: node.name, class: `field${node.framed ? ' framed' : ''}${node.centred ? ' centred' : ''}`, title: hint, 'data-tone': 'Cleared' },
+            {
+              id: node.name,
+              class: `field${node.framed ? ' framed' : ''}${node.centred ? ' centred' : ''}`,
+              title: hint,
+              'data-tone': 'Cleared',
+              'aria-live': 'off',
+            },
             node.text ?? '',
           ),
         );

@@ -8,6 +8,7 @@
 import about from 'talvex:about';
 import layout from 'talvex:layout';
 import { createSession } from '../../talvex-rules/index.js';
+import { forgetReadResultsAtDialogs } from './announcer.js';
 import { buildTab } from './buildTab.js';
 import { ChancesPanel } from './chancesPanel.js';
 import { Controls, type Tab } from './controls.js';
@@ -57,6 +58,7 @@ async function start(): Promise<void> {
   const openKeysAndAbout = setUpKeysAndAbout();
   listenToWindowKeys({ controls, strip, windowElement, toggleChances: () => chances.toggle(), openKeysAndAbout });
   followTabStops(controls);
+  forgetReadResultsAtDialogs();
 
   followTopBarHeight();
 
