@@ -78,18 +78,31 @@ function show(control: HTMLElement, name: string, shown: ControlSnapshot): void 
   }
 }
 
-/** What appeared from `before` to `after`: the words a screen reader hears, and the result controls they are in. */
+/**
+ * What appeared from `before` to `after`: the words a screen reader hears,
+ * the fields in the order they were written (as the window says them), then
+ * a log's new lines; and the result controls they are in.
+ */
 function appeared(controls: Map<string, HTMLElement>, before: TabSnapshot | undefined, after: TabSnapshot): Appeared {
   const news: Appeared = { words: [], results: [] };
   if (!before) return news;
+  const fields = Object.entries(after.controls)
+    .flatMap(([name, now]) => {
+      const was = before.controls[name];
+      return now.kind === 'field' && was?.kind === 'field' && now.text !== '' && (now.text !== was.text || now.tone !== was.tone)
+        ? [{ control: controls.get(name)!, text: now.text, written: now.written }]
+        : [];
+    })
+    .sort((a, b) => a.written - b.written);
+  for (const { control, text } of fields) {
+    const caption = captionOf(control);
+    news.words.push(caption ? `${caption}: ${text}` : text);
+    news.results.push(control);
+  }
   for (const [name, now] of Object.entries(after.controls)) {
     const was = before.controls[name];
     const control = controls.get(name)!;
-    if (now.kind === 'field' && was?.kind === 'field' && now.text !== '' && (now.text !== was.text || now.tone !== was.tone)) {
-      const caption = captionOf(control);
-      news.words.push(caption ? `${caption}: ${now.text}` : now.text);
-      news.results.push(control);
-    } else if (now.kind === 'lines' && was?.kind === 'lines' && !control.classList.contains('memo')) {
+    if (now.kind === 'lines' && was?.kind === 'lines' && !control.classList.contains('memo')) {
       const added = now.lines.slice(Math.min(was.lines.length, now.lines.length)).filter((line) => !was.lines.includes(line));
       news.words.push(...added);
       // A log's own box is tall: its newest line is what must be seen.
