@@ -11,6 +11,7 @@ source scripts/setup.sh
 if [ "${1:-}" = web ]; then
   mapfile -t npm_packages < <(talvex_npm_packages)
   talvex_install_missing "${TALVEX_WASM_PACKAGES[@]}" "${npm_packages[@]}" cmake ninja-build
+  echo "Building the browser edition into build-wasm/web (minutes the first time, seconds after)..."
   talvex_build_preset web wasm
   exec node web/app/scripts/serve.mjs --root build-wasm/web --port "${TALVEX_WEB_PORT:-8080}"
 fi

@@ -203,6 +203,7 @@ Control Field(const char* name, TabId tab, TabOf<Tab> of, ResultField Tab::*fiel
         const ResultField& result = s.*of.*field;
         shown.text = result.text();
         shown.tone = result.tone();
+        shown.written = result.written(); // a stamp, ranked by snapshot()
     };
     return control;
 }
@@ -538,6 +539,25 @@ const char* SessionControls::editOf(const std::string& spinner) const
     return Spinners()[SpinnerAt(spinner)].edit;
 }
 
+namespace {
+
+// The fields' write stamps, shared by every session of the process, become
+// their order within the tab: the same for twin sessions.
+void RankWrites(std::vector<ControlSnapshot>& controls)
+{
+    std::vector<ControlSnapshot*> written;
+    for (ControlSnapshot& shown : controls)
+        if (shown.kind == ControlKind::Field && shown.written != 0)
+            written.push_back(&shown);
+    std::sort(written.begin(), written.end(),
+              [](const ControlSnapshot* a, const ControlSnapshot* b) { return a->written < b->written; });
+    std::uint64_t order = 0;
+    for (ControlSnapshot* shown : written)
+        shown->written = ++order;
+}
+
+} // namespace
+
 TabSnapshot SessionControls::snapshot(TabId tab) const
 {
     TabSnapshot snapshot;
@@ -552,6 +572,7 @@ TabSnapshot SessionControls::snapshot(TabId tab) const
         control.show(session_, shown);
         snapshot.controls.push_back(std::move(shown));
     }
+    RankWrites(snapshot.controls);
     return snapshot;
 }
 

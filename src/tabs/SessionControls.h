@@ -63,6 +63,10 @@ struct ControlSnapshot {
     std::vector<std::string> lines;      // List: its items; Lines: its lines
     bool ticked = false;                 // Box
     FieldTone tone = FieldTone::Cleared; // Field
+    // Field: the order the tab's fields were last written in, 1 for the
+    // earliest; 0 for a field no action has written (a screen reader hears
+    // an action's results in the order written, not the table's).
+    std::uint64_t written = 0;
     bool enabled = true;
     bool visible = true;
 };

@@ -243,7 +243,9 @@ std::string SnapshotJson(const TabSnapshot& snapshot)
             control.flag("checked", shown.ticked);
             break;
         case ControlKind::Field:
-            control.text("text", shown.text).text("tone", ToneName(shown.tone));
+            control.text("text", shown.text)
+                .text("tone", ToneName(shown.tone))
+                .number("written", static_cast<long long>(shown.written));
             break;
         case ControlKind::Lines:
             AppendStrings(control.member("lines"), shown.lines);

@@ -401,8 +401,11 @@ QStringList Differences(TfMain* window, const QJsonObject& expected, const QStri
         const QJsonObject want = it.value().toObject();
         const QJsonObject shown = ControlShown(Find<QWidget>(window, qPrintable(it.key())),
                                                want[QStringLiteral("kind")].toString());
-        for (auto field = want.begin(); field != want.end(); ++field)
+        for (auto field = want.begin(); field != want.end(); ++field) {
+            if (field.key() == QLatin1String("written"))
+                continue; // the order results were written in is heard, not shown
             differ(it.key() + QLatin1Char(' ') + field.key(), field.value(), shown[field.key()]);
+        }
     }
     differ(QStringLiteral("die faces on the Stats tab"), snapshot[QStringLiteral("faces")], FacesShown(window));
     return differences;

@@ -63,6 +63,8 @@ export interface FieldControl extends ControlState {
   kind: 'field';
   text: string;
   tone: FieldTone;
+  /** The order the tab's fields were last written in, 1 for the earliest; 0 for one no action has written. */
+  written: number;
 }
 /** A result list or log (lbFlakResult, tTurnResult, tMiscResult, memoDiceStats). */
 export interface LinesControl extends ControlState {

@@ -122,6 +122,10 @@ const icons = [
   { from: 'packaging/icons/org.talvexaide.TalvexAide.svg', to: 'icons/talvex-aide.svg', type: 'image/svg+xml', sizes: 'any' },
   { from: 'packaging/icons/hicolor/256x256/apps/org.talvexaide.TalvexAide.png', to: 'icons/talvex-aide-256.png', type: 'image/png', sizes: '256x256' },
   { from: 'packaging/icons/hicolor/128x128/apps/org.talvexaide.TalvexAide.png', to: 'icons/talvex-aide-128.png', type: 'image/png', sizes: '128x128' },
+  // A phone's home screen and splash screen; index.html's apple-touch-icon is the 192.
+  { from: 'packaging/icons/web/talvex-aide-192.png', to: 'icons/talvex-aide-192.png', type: 'image/png', sizes: '192x192' },
+  { from: 'packaging/icons/web/talvex-aide-512.png', to: 'icons/talvex-aide-512.png', type: 'image/png', sizes: '512x512' },
+  { from: 'packaging/icons/web/talvex-aide-maskable-512.png', to: 'icons/talvex-aide-maskable-512.png', type: 'image/png', sizes: '512x512', purpose: 'maskable' },
 ];
 for (const icon of icons) files.set(icon.to, readFileSync(join(root, icon.from)));
 
@@ -137,7 +141,7 @@ files.set(
       display: 'standalone',
       background_color: '#f0f0f0',
       theme_color: '#ffffe1',
-      icons: icons.map(({ to, type, sizes }) => ({ src: to, type, sizes, purpose: 'any' })),
+      icons: icons.map(({ to, type, sizes, purpose = 'any' }) => ({ src: to, type, sizes, purpose })),
     },
     null,
     2,

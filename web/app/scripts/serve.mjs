@@ -13,5 +13,14 @@ const option = (name, fallback) => {
 };
 
 const root = option('--root', join(dirname(fileURLToPath(import.meta.url)), '../../../build-wasm/web'));
-const { url } = await serve(root, option('--port', '8080'));
+const port = option('--port', '8080');
+const url = await serve(root, port).then(
+  (served) => served.url,
+  (error) => {
+    if (error.code !== 'EADDRINUSE') throw error;
+    // Most likely a server started before: one line, and the way around it.
+    console.error(`Port ${port} of 127.0.0.1 is in use (another ./run.sh web?): stop that, or choose a free port, e.g. TALVEX_WEB_PORT=8081 ./run.sh web`);
+    process.exit(1);
+  },
+);
 console.log(`Talvex Aide is served at ${url} : open it in a browser (Ctrl+C stops the server)`);

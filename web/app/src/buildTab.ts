@@ -7,6 +7,7 @@
 import type { TabSnapshot } from '../../talvex-rules/index.js';
 import { element } from './dom.js';
 import type { Block, Leaf, Node, Panel, Section, TabLayout } from './layoutTypes.js';
+import { DEFAULT_BUTTONS } from '../../talvex-rules/index.js';
 
 /** The name of the element a spinner's arrows mark, so a press on them leaves the focus where it is. */
 export const ARROW = 'arrow';
@@ -22,6 +23,9 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
   const labelFor = new Map(Object.entries(tab.labels));
   const captionOf = new Map<string, string>(); // control → its caption's text, for its spinner's arrows
   const modelKind = (name: string) => first.controls[name]?.kind;
+  const stepped = new Set(Object.values(tab.spinners));
+  // Enter in a field presses the tab's default button, where it has one.
+  const enterKey = DEFAULT_BUTTONS[tab.key] ? 'go' : 'done';
 
   const named = <T extends HTMLElement>(name: string, made: T): T => {
     controls.set(name, made);
@@ -42,7 +46,12 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
           node.blocks.forEach(visit);
           break;
         case 'row':
-          node.items.forEach(visit);
+          node.items.forEach((item, i) => {
+            // A caption the tab rewrites names the edit after it.
+            const after = node.items[i + 1];
+            if (item.kind === 'shown' && modelKind(item.name) === 'label' && after && 'name' in after) captionOf.set(after.name, item.text ?? '');
+            visit(item);
+          });
           break;
         case 'stack':
           node.rows.forEach(visit);
@@ -63,6 +72,9 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
           element('input', {
             id: node.name,
             type: 'text',
+            // A phone's number pad: the edits a spinner steps hold whole numbers, the others decimals.
+            inputmode: stepped.has(node.name) ? 'numeric' : 'decimal',
+            enterkeyhint: enterKey,
             value: node.text ?? '',
             title: hint,
             autocomplete: 'off',
@@ -138,11 +150,19 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
           const control = next && 'name' in next ? next.name : undefined;
           return named(node.name, element('label', { id: node.name, for: control, class: 'caption' }, node.text ?? ''));
         }
+        // Not a live region of its own, as an output is by default: the
+        // announcer reads an action's results once, together.
         return named(
           node.name,
           element(
             'output',
-            { id: node.name, class: `field${node.framed ? ' framed' : ''}${node.centred ? ' centred' : ''}`, title: hint, 'data-tone': 'Cleared' },
+            {
+              id: node.name,
+              class: `field${node.framed ? ' framed' : ''}${node.centred ? ' centred' : ''}`,
+              title: hint,
+              'data-tone': 'Cleared',
+              'aria-live': 'off',
+            },
             node.text ?? '',
           ),
         );
@@ -201,5 +221,26 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
     { id: tab.sheet, role: 'tabpanel', class: `sheet sheet-${tab.key}`, 'aria-labelledby': `tab-${tab.key}`, hidden: true },
     ...tab.blocks.map(block),
   );
+  for (const [name, control] of controls) showHintOnFocus(name, control);
   return { panel: panelElement, controls };
+}
+
+/**
+ * A control's hint as text of the page too, not only a tooltip, which a
+ * touch screen never shows: it describes the control to a screen reader,
+ * and the style sheet shows it under the control while it has the focus
+ * where there is no hover. At the end of the control's row, so that it
+ * takes a line of its own below it.
+ */
+function showHintOnFocus(name: string, control: HTMLElement): void {
+  const holder = control instanceof HTMLInputElement && control.type === 'checkbox' ? control.closest('label') : control;
+  const hint = holder?.title;
+  if (!holder || !hint || !(control instanceof HTMLInputElement || control instanceof HTMLSelectElement || control instanceof HTMLButtonElement)) return;
+  const shown = element('span', { id: `${name}-hint`, class: 'hint' }, hint);
+  control.setAttribute('aria-describedby', shown.id);
+  const row = holder.parentElement?.classList.contains('row') ? holder.parentElement : null;
+  if (row) row.append(shown);
+  else holder.after(shown);
+  control.addEventListener('focus', () => shown.classList.add('focused'));
+  control.addEventListener('blur', () => shown.classList.remove('focused'));
 }

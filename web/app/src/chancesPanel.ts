@@ -3,11 +3,17 @@
 // The Chances panel: the shown tab's inputs in words and the chance of
 // every outcome of its buttons, as the desktop's Chances window shows
 // them, following every change and every change of tab while open. Copy
-// (or Ctrl+C with nothing selected in it) copies them as text.
+// (or Ctrl+C with nothing selected in it) copies them as text. Where the
+// screen is too narrow to show it beside the tabs, it covers them and takes
+// the focus; Esc closes it wherever the focus is.
 
 import type { Chance, ChanceSection, Chances } from '../../talvex-rules/index.js';
 import type { Controls } from './controls.js';
+import { copied, copyText } from './copying.js';
 import { byId, element } from './dom.js';
+
+/** The cells of the bars' column, heading included: a narrow screen leaves the column out, the percentages saying the same. */
+const BAR_COLUMN = 'bar-column';
 
 function bar(chance: Chance): HTMLElement {
   const fill = element('span', { class: 'bar-fill' });
@@ -49,7 +55,7 @@ function section(shown: ChanceSection): HTMLElement {
             { scope: 'row' },
             ...row.parts.flatMap((part, i) => [i > 0 ? ' / ' : '', element('span', { class: 'part', 'data-tone': part.tone }, part.text)]),
           ),
-          element('td', {}, bar(row)),
+          element('td', { class: BAR_COLUMN }, bar(row)),
           element('td', { class: 'percent' }, row.percentText),
           element('td', { class: 'fraction' }, row.fraction),
         ),
@@ -60,7 +66,18 @@ function section(shown: ChanceSection): HTMLElement {
           element(
             'table',
             {},
-            element('thead', {}, element('tr', {}, ...['Outcome', 'Chance', 'Percent', 'Fraction'].map((h) => element('th', { scope: 'col' }, h)))),
+            element(
+              'thead',
+              {},
+              element(
+                'tr',
+                {},
+                element('th', { scope: 'col' }, 'Outcome'),
+                element('th', { scope: 'col', class: BAR_COLUMN }, 'Chance'),
+                element('th', { scope: 'col' }, 'Percent'),
+                element('th', { scope: 'col' }, 'Fraction'),
+              ),
+            ),
             element('tbody', {}, ...body),
           ),
         ),
@@ -95,23 +112,10 @@ function section(shown: ChanceSection): HTMLElement {
   return made;
 }
 
-async function copyText(text: string): Promise<void> {
-  try {
-    await navigator.clipboard.writeText(text);
-  } catch {
-    // No clipboard API (a page opened from its folder): the older way.
-    const area = element('textarea', { class: 'offscreen', 'aria-hidden': 'true' });
-    area.value = text;
-    document.body.append(area);
-    area.select();
-    document.execCommand('copy');
-    area.remove();
-  }
-}
-
 export class ChancesPanel {
   readonly #panel = byId('chancesPanel');
   readonly #opener = byId('bChances');
+  readonly #window = byId('fMain');
   readonly #controls: Controls;
 
   constructor(controls: Controls) {
@@ -121,14 +125,24 @@ export class ChancesPanel {
     byId('chancesClose').addEventListener('click', () => this.close());
     byId('chancesCopy').addEventListener('click', () => void this.copy());
     this.#panel.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') {
-        event.preventDefault();
-        this.close();
-      } else if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c' && !document.getSelection()?.toString()) {
+      if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'c' && !document.getSelection()?.toString()) {
         event.preventDefault();
         void this.copy();
       }
     });
+    // A turned phone or a resized window can bring it beside the tabs, or over them.
+    window.addEventListener('resize', () => (this.#window.inert = this.open && this.#coversTheTabs));
+    // Esc closes it wherever the focus is, unless a dialog above it takes the key.
+    document.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape' || !this.open || event.defaultPrevented || document.querySelector('dialog[open]')) return;
+      event.preventDefault();
+      this.close();
+    });
+  }
+
+  /** Where it cannot stand beside the tabs it covers them (the style sheet decides): a sheet, with the focus in it. */
+  get #coversTheTabs(): boolean {
+    return getComputedStyle(this.#panel).position === 'fixed';
   }
 
   get open(): boolean {
@@ -145,18 +159,25 @@ export class ChancesPanel {
     this.#opener.setAttribute('aria-expanded', 'true');
     document.body.classList.add('with-chances');
     this.#refresh();
+    if (this.#coversTheTabs) {
+      this.#window.inert = true;
+      this.#panel.scrollTop = 0;
+      byId('chancesTitle').focus();
+    }
   }
 
   close(): void {
     const hadFocus = this.#panel.contains(document.activeElement);
+    this.#window.inert = false;
     this.#panel.hidden = true;
     this.#opener.setAttribute('aria-expanded', 'false');
     document.body.classList.remove('with-chances');
     if (hadFocus) this.#opener.focus();
   }
 
-  copy(): Promise<void> {
-    return copyText(this.#controls.session.chancesText(this.#controls.currentKey));
+  async copy(): Promise<void> {
+    await copyText(this.#controls.session.chancesText(this.#controls.currentKey));
+    copied(byId('chancesCopied'));
   }
 
   #refresh(): void {

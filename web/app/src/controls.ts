@@ -19,6 +19,7 @@ import { ARROW, type BuiltTab } from './buildTab.js';
 import type { ErrorBox } from './errorBox.js';
 import type { TabLayout } from './layoutTypes.js';
 import { renderTab } from './render.js';
+import { bringIntoView } from './resultsInView.js';
 
 export interface Tab {
   layout: TabLayout;
@@ -78,7 +79,10 @@ export class Controls {
     const before = tab.shown;
     tab.shown = this.#session.snapshot(tab.layout.key);
     const news = renderTab(tab.built.controls, tab.shown, before);
-    if (announced) announce(news);
+    if (announced) {
+      announce(news.words);
+      bringIntoView(news.results, tab.built.panel.contains(document.activeElement) ? document.activeElement : null);
+    }
     const stats = this.#tabs.find((each) => each.layout.key === 'stats');
     if (stats && stats !== tab) renderTab(stats.built.controls, (stats.shown = this.#session.snapshot('stats')));
     for (const listener of this.#changed) listener();

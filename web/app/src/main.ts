@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Talvex Aide in the browser: the six tabs built from the window's layout,
 // driven by the tab models of the talvex-rules module. The dice are seeded
-// from the clock as the window seeds them when it starts.
+// from the clock as the window seeds them when it starts; a reload of the
+// browser tab resumes its game (keptGame.ts).
 
+import about from 'talvex:about';
 import layout from 'talvex:layout';
 import { createSession } from '../../talvex-rules/index.js';
+import { forgetReadResultsAtDialogs } from './announcer.js';
 import { buildTab } from './buildTab.js';
 import { ChancesPanel } from './chancesPanel.js';
 import { Controls, type Tab } from './controls.js';
@@ -14,11 +17,13 @@ import { byId, element } from './dom.js';
 import { ErrorBox } from './errorBox.js';
 import { ExitChecks } from './exitChecks.js';
 import { setUpKeysAndAbout } from './keysAndAbout.js';
+import { KeptGame } from './keptGame.js';
 import { keepForOffline } from './offline.js';
 import { startCompilingRules } from './rulesModule.js';
 import { TabFocus } from './tabFocus.js';
 import { followTabStops } from './tabOrder.js';
 import { TabStrip } from './tabStrip.js';
+import { followTopBarHeight } from './topBar.js';
 import { listenToWindowKeys } from './windowKeys.js';
 
 // Before anything else: the rules download while the script runs.
@@ -28,7 +33,17 @@ async function start(): Promise<void> {
   const { compiled } = await compiling;
   // While the rules compile: the browser's number formats take a while to load the first time.
   const decimalSeparator = localDecimalSeparator();
-  const session = await createSession({ clock: Date.now(), decimalSeparator, wasmModule: await compiled });
+  const wasmModule = await compiled;
+  const sessionOf = (game: KeptGame) => createSession({ clock: game.clock, decimalSeparator: game.decimalSeparator, wasmModule });
+  // The game this browser tab played before a reload, else a new one.
+  let game = KeptGame.kept(about.version) ?? KeptGame.fresh(about.version, Date.now(), decimalSeparator);
+  let session = await sessionOf(game);
+  if (!game.replay(session)) {
+    session.dispose();
+    game = KeptGame.fresh(about.version, Date.now(), decimalSeparator);
+    session = await sessionOf(game);
+  }
+  game.record(session);
   byId('banner').textContent = layout.banner;
 
   const tabs: Tab[] = layout.tabs.map((tab) => ({ layout: tab, built: buildTab(tab, session.snapshot(tab.key)) }));
@@ -37,16 +52,26 @@ async function start(): Promise<void> {
   const controls = new Controls(session, tabs, errorBox);
   const exits = new ExitChecks(controls, windowElement, errorBox);
   const tabFocus = new TabFocus(controls);
-  const strip = new TabStrip(layout.pages, layout.tabs, (index) => tabFocus.show(index));
+  const strip = new TabStrip(layout.pages, layout.tabs, (index) => {
+    tabFocus.show(index);
+    game.tab = index;
+  });
   byId('pages').replaceChildren(strip.list, element('div', { class: 'sheets' }, ...tabs.map((tab) => tab.built.panel)));
 
   const chances = new ChancesPanel(controls);
   const openKeysAndAbout = setUpKeysAndAbout();
   listenToWindowKeys({ controls, exits, strip, windowElement, toggleChances: () => chances.toggle(), openKeysAndAbout });
   followTabStops(controls);
+  forgetReadResultsAtDialogs();
 
-  // Start-up shows the Turn tab with the focus on the tab list, so Enter rolls initiative.
-  strip.select(0);
+  followTopBarHeight();
+
+  // Start-up shows the Turn tab with the focus on the tab list, so Enter rolls
+  // initiative; its ring waits for a key, as no key brought it there.
+  document.body.dataset.untouched = 'true';
+  for (const first of ['keydown', 'pointerdown'])
+    document.addEventListener(first, () => delete document.body.dataset.untouched, { once: true, capture: true });
+  strip.select(game.tab);
   strip.focusSelected();
   document.body.dataset.ready = 'true';
   keepForOffline();

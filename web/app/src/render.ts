@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // A tab's controls brought to what the tab model shows: text, pick, tick,
 // result and tone, lines, enabled and shown. Returns what appeared since the
-// last showing, for the screen reader.
+// last showing, for the screen reader and to be brought into view.
 
 import type { ControlSnapshot, TabSnapshot } from '../../talvex-rules/index.js';
 import { ARROW } from './buildTab.js';
@@ -65,7 +65,8 @@ function show(control: HTMLElement, name: string, shown: ControlSnapshot): void 
       showLines(control, shown.lines, (item, i) => {
         if (highlighted) option(item, `${name}-${i}`, i === last);
       });
-      if (highlighted && last >= 0) (control.lastElementChild as HTMLElement).scrollIntoView({ block: 'nearest' });
+      // The newest line in view inside the log; the page itself scrolls only to bring results in (resultsInView.ts).
+      if (highlighted && last >= 0) control.scrollTop = control.scrollHeight;
       break;
     }
     case 'label':
@@ -77,23 +78,46 @@ function show(control: HTMLElement, name: string, shown: ControlSnapshot): void 
   }
 }
 
-/** What a screen reader hears of the change from `before` to `after`. */
-function appeared(controls: Map<string, HTMLElement>, before: TabSnapshot | undefined, after: TabSnapshot): string[] {
-  if (!before) return [];
-  const news: string[] = [];
+/**
+ * What appeared from `before` to `after`: the words a screen reader hears,
+ * the fields in the order they were written (as the window says them), then
+ * a log's new lines; and the result controls they are in.
+ */
+function appeared(controls: Map<string, HTMLElement>, before: TabSnapshot | undefined, after: TabSnapshot): Appeared {
+  const news: Appeared = { words: [], results: [] };
+  if (!before) return news;
+  const fields = Object.entries(after.controls)
+    .flatMap(([name, now]) => {
+      const was = before.controls[name];
+      return now.kind === 'field' && was?.kind === 'field' && now.text !== '' && (now.text !== was.text || now.tone !== was.tone)
+        ? [{ control: controls.get(name)!, text: now.text, written: now.written }]
+        : [];
+    })
+    .sort((a, b) => a.written - b.written);
+  for (const { control, text } of fields) {
+    const caption = captionOf(control);
+    news.words.push(caption ? `${caption}: ${text}` : text);
+    news.results.push(control);
+  }
   for (const [name, now] of Object.entries(after.controls)) {
     const was = before.controls[name];
-    if (now.kind === 'field' && was?.kind === 'field' && now.text !== '' && (now.text !== was.text || now.tone !== was.tone)) {
-      const caption = captionOf(controls.get(name)!);
-      news.push(caption ? `${caption}: ${now.text}` : now.text);
-    } else if (now.kind === 'lines' && was?.kind === 'lines' && !controls.get(name)!.classList.contains('memo')) {
-      news.push(...now.lines.slice(Math.min(was.lines.length, now.lines.length)).filter((line) => !was.lines.includes(line)));
+    const control = controls.get(name)!;
+    if (now.kind === 'lines' && was?.kind === 'lines' && !control.classList.contains('memo')) {
+      const added = now.lines.slice(Math.min(was.lines.length, now.lines.length)).filter((line) => !was.lines.includes(line));
+      news.words.push(...added);
+      // A log's own box is tall: its newest line is what must be seen.
+      if (added.length > 0) news.results.push((control.lastElementChild as HTMLElement | null) ?? control);
     }
   }
   return news;
 }
 
-export function renderTab(controls: Map<string, HTMLElement>, snapshot: TabSnapshot, before?: TabSnapshot): string[] {
+export interface Appeared {
+  words: string[];
+  results: HTMLElement[];
+}
+
+export function renderTab(controls: Map<string, HTMLElement>, snapshot: TabSnapshot, before?: TabSnapshot): Appeared {
   for (const [name, shown] of Object.entries(snapshot.controls)) {
     const control = controls.get(name);
     if (control) show(control, name, shown);

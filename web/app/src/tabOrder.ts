@@ -2,23 +2,37 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The Tab key visits a tab's controls in the window's tab order (the
 // Designer files' tab stops), which need not be the order the page reads
-// in; past either end it goes on as the page reads. An edit reached by Tab
-// has its whole text selected.
+// in; then the rest of the tab's panel (its log, say) as the page reads, and
+// past either end the rest of the page: the page's order is one line through
+// everything, so the focus never goes round inside a tab. An edit reached by
+// Tab has its whole text selected.
 
 import type { Controls } from './controls.js';
 
-/** Whether the Tab key can reach `control`: enabled and shown. */
-export const reachable = (control: HTMLElement | undefined): control is HTMLElement =>
-  control !== undefined && !(control as HTMLInputElement).disabled && control.checkVisibility();
+/** Whether the Tab key can reach `control`: enabled, shown and in the tab order. */
+export const reachable = (control: Element | undefined): control is HTMLElement =>
+  control instanceof HTMLElement && !(control as HTMLInputElement).disabled && control.tabIndex >= 0 && control.checkVisibility();
+
+/** Everything the Tab key reaches in the page (an open modal dialog keeps the focus to itself), in the page's order. */
+function pageOrder(controls: Controls): HTMLElement[] {
+  const { layout, built } = controls.current;
+  const all = [...document.querySelectorAll('button, input, select, textarea, a[href], [tabindex]')].filter(
+    (candidate): candidate is HTMLElement => reachable(candidate) && !candidate.closest('dialog, [inert]'),
+  );
+  const stops = layout.tabStops.map((name) => built.controls.get(name)).filter(reachable);
+  const inPanel = all.filter((candidate) => built.panel.contains(candidate));
+  const before = all.filter((candidate) => built.panel.compareDocumentPosition(candidate) & Node.DOCUMENT_POSITION_PRECEDING);
+  const after = all.filter((candidate) => built.panel.compareDocumentPosition(candidate) & Node.DOCUMENT_POSITION_FOLLOWING && !inPanel.includes(candidate));
+  return [...before, ...stops, ...inPanel.filter((candidate) => !stops.includes(candidate)), ...after];
+}
 
 export function followTabStops(controls: Controls): void {
   document.addEventListener('keydown', (event) => {
     if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey || event.defaultPrevented) return;
-    const { layout, built } = controls.current;
-    const at = layout.tabStops.indexOf((document.activeElement as HTMLElement | null)?.id ?? '');
-    if (at < 0 || !built.panel.contains(document.activeElement)) return;
-    const onward = event.shiftKey ? layout.tabStops.slice(0, at).reverse() : layout.tabStops.slice(at + 1);
-    const next = onward.map((name) => built.controls.get(name)).find(reachable);
+    const order = pageOrder(controls);
+    const at = order.indexOf(document.activeElement as HTMLElement);
+    // Off the line, or past its ends: the browser's own way (to its address bar, say).
+    const next = at < 0 ? undefined : order[at + (event.shiftKey ? -1 : 1)];
     if (!next) return;
     event.preventDefault();
     next.focus();

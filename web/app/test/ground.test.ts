@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The Ground tab driven by clicks and keys with known dice: the window's
-// texts, colours, tab order, select on click, and Enter.
+// texts, colours, tab order, select on click, Enter, and what a screen
+// reader hears of the results.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -144,5 +145,19 @@ describe('Ground', () => {
     await page.keyboard.press('Enter');
     assert.equal(await textOf(page, 'tCombatOdds'), '1:1');
     assert.deepEqual(await linesOf(page, 'tTurnResult'), []);
+  });
+
+  test('a screen reader hears the results once, in the order they were written, without their trailing spaces', async () => {
+    const page = await harness.open(); // the harness's own clock: surprise 6, combat roll 5
+    await showTab(page, 'Ground');
+    await page.click('#bResolveCombat');
+    await page.waitForFunction(() => document.getElementById('announcer')!.textContent !== '');
+    assert.equal(
+      await textOf(page, 'announcer'),
+      'Surprise DR (Original/Modified): 6/6. Surprise: none. Combat DR (Original/Modified): 5/5. Combat Odds: 1:1. ' +
+        'Column (Original/Final): 5/5. Attacker: Lose 1 Option 1. Defender: Option 1',
+    );
+    // The announcer is the one voice: the fields are no live regions of their own.
+    assert.deepEqual(await page.$$eval('output', (fields) => fields.filter((field) => field.getAttribute('aria-live') !== 'off').map((f) => f.id)), []);
   });
 });

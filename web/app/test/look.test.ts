@@ -39,9 +39,9 @@ async function axeViolations(page: Page): Promise<string[]> {
 describe('look', () => {
   test('at 320 pixels no tab scrolls sideways, and every control is at least 24 pixels', async () => {
     const page = await harness.open({ viewport: { width: 320, height: 640 } });
-    await page.keyboard.press('F2');
     for (const caption of CAPTIONS) {
       await showTab(page, caption);
+      await page.keyboard.press('F2');
       const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
       assert.ok(scroll <= client, `${caption}: ${scroll} > ${client}`);
       const small = await page.$$eval('button, select, input, [role=tab]', (controls) =>
@@ -52,6 +52,8 @@ describe('look', () => {
           .map(([name]) => name),
       );
       assert.deepEqual(small, [], caption);
+      // The Chances panel covers the tabs here: closed to reach the next.
+      await page.keyboard.press('Escape');
     }
   });
 

@@ -47,7 +47,7 @@ describe('offline', () => {
     await context.close();
   });
 
-  test('every request goes to the page\'s own server; nothing is stored', async () => {
+  test('every request goes to the page\'s own server; nothing is stored but the game, for this tab only', async () => {
     const requested: string[] = [];
     const page = await harness.open();
     page.on('request', (request) => requested.push(request.url()));
@@ -64,7 +64,8 @@ describe('offline', () => {
     await page.click('#bResolveBarrage');
     assert.equal(requested.length, loaded);
     assert.deepEqual(await page.context().cookies(), []);
-    assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
+    assert.equal(await page.evaluate(() => localStorage.length), 0);
+    assert.deepEqual(await page.evaluate(() => Object.keys(sessionStorage)), ['talvex-aide:game']);
   });
 
   test('the policy forbids inline scripts and other origins, in the page and the header', async () => {

@@ -296,7 +296,8 @@ async function differences(player: Player, expected: JsonObject, boxes: string[]
       found.push(`${name}: ${JSON.stringify(read)}`);
       continue;
     }
-    for (const [field, value] of Object.entries(want)) differ(`${name} ${field}`, value, read[field]);
+    for (const [field, value] of Object.entries(want))
+      if (field !== 'written') differ(`${name} ${field}`, value, read[field]); // the order results were written in is heard, not shown
   }
   differ('die faces on the Stats tab', snapshot.faces, await player.faces());
   return found;

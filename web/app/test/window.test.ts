@@ -76,7 +76,7 @@ describe('error box', () => {
 });
 
 describe('Chances and Keys and About', () => {
-  test('F2 opens Chances for the shown tab; it follows every keystroke and tab; Copy copies its text', async () => {
+  test('F2 opens Chances for the shown tab; it follows every keystroke and tab; Copy copies its text and says so', async () => {
     const page = await harness.open();
     await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
     await showTab(page, 'Ground');
@@ -91,6 +91,8 @@ describe('Chances and Keys and About', () => {
     assert.ok(after!.includes('9'), after!);
     assert.ok((await page.locator('#chancesSections h3').count()) > 0);
     await page.click('#chancesCopy');
+    // It says so, in a status the screen reader reads too.
+    await page.locator('#chancesCopied[role=status]', { hasText: 'Copied' }).waitFor();
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.ok(copied.startsWith(`${after}\n`), copied);
     assert.match(copied, /\t\d+(\.\d)?%\t\d+\/\d+\n/);

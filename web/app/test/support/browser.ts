@@ -23,6 +23,8 @@ export interface PageOptions {
   serviceWorkers?: boolean;
   /** Open index.html from the built folder (file:), not from the server. */
   fromFolder?: boolean;
+  /** A phone's touch screen: taps, and a coarse pointer. */
+  touch?: boolean;
 }
 
 export interface Harness {
@@ -57,6 +59,8 @@ export async function startHarness(): Promise<Harness> {
         colorScheme: options.colorScheme ?? 'light',
         serviceWorkers: options.serviceWorkers ? 'allow' : 'block',
         locale: 'en-US',
+        hasTouch: options.touch ?? false,
+        isMobile: options.touch ?? false,
       });
       const page = await context.newPage();
       const time = options.dice ? clockRolling(options.dice) : (options.clock ?? Date.UTC(2026, 0, 2, 12));
