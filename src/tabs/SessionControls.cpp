@@ -33,7 +33,15 @@ struct Control {
     const char* panel = nullptr;
     bool selectsOnClick = false;
     bool isDefault = false;
+    const char* resultName = nullptr;
 };
+
+// A result with no caption of its own, named `name` in copies and speech.
+Control NamedResult(const char* name, Control control)
+{
+    control.resultName = name;
+    return control;
+}
 
 // A text field a click into selects the start of, so the next key typed
 // replaces the entry.
@@ -337,8 +345,9 @@ void AirControls(std::vector<Control>& c)
     c.push_back(Text("tAttAtA", tab, of, &A::attackerRating));
     c.push_back(Text("tDefAtA", tab, of, &A::defenderRating));
     c.push_back(Button("bResolveAtA", tab, of, &A::resolveAtA));
-    c.push_back(Field("tAtADR", tab, of, &A::ataDice));
-    c.push_back(Field("tAtAResult", tab, of, &A::ataResult));
+    // The Air results have no captions: their sections name them.
+    c.push_back(NamedResult("Air to Air Dice", Field("tAtADR", tab, of, &A::ataDice)));
+    c.push_back(NamedResult("Air to Air Result", Field("tAtAResult", tab, of, &A::ataResult)));
 
     c.push_back(Text("tQtyPlanes", tab, of, &A::planes, nullptr, &A::leavePlanes));
     c.push_back(Box("cbStrategicBombers", tab, of, &A::strategicBombers, &A::clickStrategicBombers));
@@ -356,8 +365,8 @@ void AirControls(std::vector<Control>& c)
     c.push_back(Text("tQtyCAP", tab, of, &A::cap, &A::updateFlak, &A::leaveCap, &A::capEnabled));
     c.push_back(Button("bFlak", tab, of, &A::resolveFlak));
     c.push_back(Button("bResetFlak", tab, of, &A::resetFlak));
-    c.push_back(Field("lblFlakPoints", tab, of, &A::flakTotal));
-    c.push_back(Field("lblFlakDR", tab, of, &A::flakDice));
+    c.push_back(NamedResult("Flak Points", Field("lblFlakPoints", tab, of, &A::flakTotal)));
+    c.push_back(NamedResult("Flak Dice", Field("lblFlakDR", tab, of, &A::flakDice)));
     c.push_back(Lines("lbFlakResult", tab, [](const Session& s) {
         std::vector<std::string> lines;
         for (const ResultLine& line : s.air.flakPlanes)
@@ -590,7 +599,8 @@ std::vector<ControlEntry> ControlTable()
 {
     std::vector<ControlEntry> table;
     for (const Control& control : Controls())
-        table.push_back({control.name, control.tab, control.kind, control.selectsOnClick, control.isDefault});
+        table.push_back(
+            {control.name, control.tab, control.kind, control.selectsOnClick, control.isDefault, control.resultName});
     return table;
 }
 
@@ -599,6 +609,15 @@ const char* DefaultButton(TabId tab)
     for (const Control& control : Controls()) {
         if (control.tab == tab && control.isDefault)
             return control.name;
+    }
+    return nullptr;
+}
+
+const char* ResultName(std::string_view name)
+{
+    for (const Control& control : Controls()) {
+        if (name == control.name)
+            return control.resultName;
     }
     return nullptr;
 }

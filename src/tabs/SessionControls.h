@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -128,13 +129,15 @@ private:
 // name, its tab and kind; for a text field, whether a click into it selects
 // its first kSelectedOnClick characters (so the next key typed replaces the
 // entry); for a button, whether Enter presses it on its tab wherever the
-// focus is not on another button.
+// focus is not on another button; for a result with no caption of its own,
+// the name copies and speech give it (nullptr for the others).
 struct ControlEntry {
     const char* name;
     TabId tab;
     ControlKind kind;
     bool selectsOnClick = false;
     bool isDefault = false;
+    const char* resultName = nullptr;
 };
 inline constexpr int kSelectedOnClick = 20;
 
@@ -142,6 +145,8 @@ inline constexpr int kSelectedOnClick = 20;
 std::vector<ControlEntry> ControlTable();
 // The button Enter presses on `tab`; nullptr for a tab without one.
 const char* DefaultButton(TabId tab);
+// The name of result `name` where it has no caption; nullptr for the others.
+const char* ResultName(std::string_view name);
 
 // The name of `tab` as the binding and the examples spell it: "turn",
 // "ground", "barrage", "air", "misc", "stats"; and back (nullopt for none).

@@ -282,7 +282,10 @@ std::string ControlTableJson()
     AppendArray(table.member("controls"), controls, [&](const ControlEntry& entry) {
         Object row(out);
         row.text("name", entry.name).text("tab", TabKey(entry.tab)).text("kind", KindName(entry.kind));
-        row.flag("selectsOnClick", entry.selectsOnClick).close();
+        row.flag("selectsOnClick", entry.selectsOnClick);
+        if (entry.resultName)
+            row.text("resultName", entry.resultName);
+        row.close();
     });
     const auto tabOf = [&](std::string_view name) {
         return std::find_if(controls.begin(), controls.end(), [&](const ControlEntry& c) { return c.name == name; })

@@ -10,7 +10,7 @@ import createRulesModule from './dist/talvex_rules.mjs';
 // The tabs, the controls and the window's conventions, as the module's own
 // table gives them (written by the build: scripts/generate-table.mjs).
 export {
-  CONTROLS, DEFAULT_BUTTONS, SELECTED_ON_CLICK, SELECT_ON_CLICK, SPINNERS, TABS, TAB_CAPTIONS,
+  CONTROLS, DEFAULT_BUTTONS, RESULT_NAMES, SELECTED_ON_CLICK, SELECT_ON_CLICK, SPINNERS, TABS, TAB_CAPTIONS,
 } from './dist/table.js';
 
 /**

@@ -16,6 +16,7 @@
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
 #include "pages/AirLists.h"
+#include "tabs/SessionControls.h"
 
 #include <QListWidgetItem>
 #include <QScopedValueRollback>
@@ -72,10 +73,8 @@ void AirPage::build()
         LinkCaption(caption, control);
     MarkResultList(ui->lbFlakResult, CaptionName(ui->Label27));
     // These results have no caption of their own: the section names them.
-    MarkResultField(ui->tAtADR, QStringLiteral("Air to Air Dice"));
-    MarkResultField(ui->tAtAResult, QStringLiteral("Air to Air Result"));
-    MarkResultField(ui->lblFlakDR, QStringLiteral("Flak Dice"));
-    MarkResultField(ui->lblFlakPoints, QStringLiteral("Flak Points"));
+    for (QLabel* field : {ui->tAtADR, ui->tAtAResult, ui->lblFlakDR, ui->lblFlakPoints})
+        MarkResultField(field, QString::fromLatin1(tabs::ResultName(field->objectName().toStdString())));
 
     ui->UpDown6->associate(ui->tAttAtA, &events_);
     ui->UpDown5->associate(ui->tDefAtA, &events_);

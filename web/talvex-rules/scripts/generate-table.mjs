@@ -36,6 +36,8 @@ writeFileSync(join(dist, 'table.js'), header +
   `export const SELECTED_ON_CLICK = ${table.selectedOnClick};\n` +
   '/** Every control: its name, tab and kind. */\n' +
   deepFreeze('CONTROLS', table.controls.map(({ name, tab, kind }) => ({ name, tab, kind }))) +
+  '/** The names of the results with no caption of their own, as copies and speech give them. */\n' +
+  deepFreeze('RESULT_NAMES', Object.fromEntries(table.controls.filter((c) => c.resultName).map((c) => [c.name, c.resultName]))) +
   '/** Every spinner: its name, the edit it steps, its tab and range. */\n' +
   deepFreeze('SPINNERS', table.spinners) +
   '/** What the program says about itself: its description and licence. */\n' +
@@ -62,5 +64,6 @@ writeFileSync(join(dist, 'table.d.ts'), header +
   'export const SELECT_ON_CLICK: readonly TextName[];\n' +
   `export const SELECTED_ON_CLICK: ${table.selectedOnClick};\n` +
   'export const CONTROLS: readonly { readonly name: ControlName; readonly tab: TabName; readonly kind: ControlKindName }[];\n' +
+  'export const RESULT_NAMES: Readonly<Partial<Record<FieldName, string>>>;\n' +
   'export const PROGRAM: { readonly description: string; readonly licence: string };\n' +
   'export const SPINNERS: readonly { readonly name: SpinnerName; readonly edit: TextName; readonly tab: TabName; readonly min: number; readonly max: number }[];\n');
