@@ -320,7 +320,9 @@ export function readLayout(resources) {
     const { sheet, tabStops } = readUi(resources, file);
     const blocks = arrange(sheet.children, sheet.box.w);
     checkAgainstTable(file, blocks);
-    return { key, caption, sheet: sheet.name, tabStops, ...tie(sheet.children), blocks };
+    // Every widget in the Designer file's order: the window's reading order, which its copies follow.
+    const order = (widgets) => widgets.flatMap((w) => [w.name, ...order(w.children)]);
+    return { key, caption, sheet: sheet.name, tabStops, readingOrder: order(sheet.children), ...tie(sheet.children), blocks };
   });
   return { window: main.name, pages: 'Charts', banner: banner.text, tabs };
 }

@@ -60,6 +60,8 @@ export interface TabLayout {
   sheet: string;
   /** The controls the Tab key visits, in order. */
   tabStops: string[];
+  /** Every widget in the window's reading order (its Designer file's), which copies follow. */
+  readingOrder: string[];
   /** Caption label → the control it names. */
   labels: Record<string, string>;
   /** Spinner → the edit it steps. */

@@ -12,6 +12,7 @@ import { forgetReadResultsAtDialogs } from './announcer.js';
 import { buildTab } from './buildTab.js';
 import { ChancesPanel } from './chancesPanel.js';
 import { Controls, type Tab } from './controls.js';
+import { addCopyResults } from './copyResults.js';
 import { localDecimalSeparator } from './decimalSeparator.js';
 import { byId, element } from './dom.js';
 import { ErrorBox } from './errorBox.js';
@@ -61,6 +62,7 @@ async function start(): Promise<void> {
   const chances = new ChancesPanel(controls);
   const openKeysAndAbout = setUpKeysAndAbout();
   listenToWindowKeys({ controls, exits, strip, windowElement, toggleChances: () => chances.toggle(), openKeysAndAbout });
+  addCopyResults(controls, tabs);
   followTabStops(controls);
   forgetReadResultsAtDialogs();
 

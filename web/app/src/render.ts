@@ -4,7 +4,7 @@
 // result and tone, lines, enabled and shown. Returns what appeared since the
 // last showing, for the screen reader and to be brought into view.
 
-import type { ControlSnapshot, TabSnapshot } from '../../talvex-rules/index.js';
+import { RESULT_NAMES, type ControlSnapshot, type FieldName, type TabSnapshot } from '../../talvex-rules/index.js';
 import { ARROW } from './buildTab.js';
 import { element } from './dom.js';
 
@@ -24,7 +24,14 @@ function option(item: HTMLLIElement, id: string, selected: boolean): void {
 
 function captionOf(control: HTMLElement): string {
   const labels = (control as HTMLOutputElement).labels;
-  return labels && labels.length > 0 ? (labels[0].textContent ?? '').replace(/:\s*$/, '') : '';
+  const labelledBy = control.getAttribute('aria-labelledby');
+  const caption = labels && labels.length > 0 ? labels[0] : labelledBy ? document.getElementById(labelledBy) : null;
+  return (caption?.textContent ?? '').replace(/:\s*$/, '').trim();
+}
+
+/** What copies and speech call result `name`: its caption, or the name the module gives a result with none. */
+export function resultName(name: string, control: HTMLElement): string {
+  return RESULT_NAMES[name as FieldName] ?? captionOf(control);
 }
 
 function show(control: HTMLElement, name: string, shown: ControlSnapshot): void {
@@ -90,12 +97,12 @@ function appeared(controls: Map<string, HTMLElement>, before: TabSnapshot | unde
     .flatMap(([name, now]) => {
       const was = before.controls[name];
       return now.kind === 'field' && was?.kind === 'field' && now.text !== '' && (now.text !== was.text || now.tone !== was.tone)
-        ? [{ control: controls.get(name)!, text: now.text, written: now.written }]
+        ? [{ name, control: controls.get(name)!, text: now.text, written: now.written }]
         : [];
     })
     .sort((a, b) => a.written - b.written);
-  for (const { control, text } of fields) {
-    const caption = captionOf(control);
+  for (const { name, control, text } of fields) {
+    const caption = resultName(name, control);
     news.words.push(caption ? `${caption}: ${text}` : text);
     news.results.push(control);
   }

@@ -75,6 +75,39 @@ describe('error box', () => {
   }
 });
 
+describe('Copy Results', () => {
+  // The window's own cases (its test of Copy Results), with the same dice: the same text.
+  const cases: [string, number[], string[], string][] = [
+    ['Ground', [5, 5, 2, 2, 3], ['bResolveCombat'],
+      'Ground: attacker 1 CF, AR 3; defender 1 CF, AR 3, hedgehog 0; Open; no overrun\n' +
+      'Surprise: Up 2 Columns\nAttacker: Lose 1\nDefender: Option 1\nSurprise DR (Original/Modified): 10/10\n' +
+      'Combat Odds: 1:1\nColumn (Original/Final): 5/7\nCombat DR (Original/Modified): 5/5'],
+    ['Barrage', [4, 4, 1], ['bResolveBarrage'],
+      'Barrage: Artillery at Ground Unit, 8 points; 1.1 to 3 RE\'s, Open, hedgehog None; no strategic move; spotter\n' +
+      'Barrage Result: DG\nColumn (Original/Final): 8/8\nBarrage DR / Kicker: 8/1'],
+    ['Air', [4, 4, 6, 2, 3, 1], ['bResolveAtA', 'bFlak'],
+      'Air: AtA 4 against 4; flak 0 pts, 1 planes\nAir to Air Dice: AtA DR: 8 / Hit dr: 6\n' +
+      'Air to Air Result: Attacker & Defender Hit & Abort\nFlak Points: 0 pts\nPlanes (Top to Bottom):\n1. OK\n' +
+      'Flak Dice: Flak DR: 5 / Hit dr : 1'],
+    ['Misc.', [3, 4], ['Button3'],
+      'Misc.: no 5+ steps; no Advance / Self; Paradrop, Friendly Clear, no Allied, no Soviet\n> 2 Steps Lost to Attrition. (dr: 7)'],
+    ['Turn', [3, 4, 5, 1], ['bInitiative'], 'Turn\n> Allies (dr: 7)\n> Axis (dr: 6)\n> Allies win Initiative!'],
+  ];
+  for (const [tab, dice, buttons, expected] of cases) {
+    test(`on ${tab}: the inputs, then each result as the window copies it, and it says so`, async () => {
+      const page = await harness.open({ dice });
+      await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+      await showTab(page, tab);
+      const copy = page.locator('.copy-results:visible');
+      assert.equal(await copy.isDisabled(), tab !== 'Air', 'nothing to copy yet, but the flak total');
+      for (const button of buttons) await page.click(`#${button}`);
+      await copy.click();
+      await page.locator('.copied:visible', { hasText: 'Copied' }).waitFor();
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), expected);
+    });
+  }
+});
+
 describe('Chances and Keys and About', () => {
   test('F2 opens Chances for the shown tab; it follows every keystroke and tab; Copy copies its text and says so', async () => {
     const page = await harness.open();
