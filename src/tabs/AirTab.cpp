@@ -8,8 +8,22 @@
 #include "tabs/Stamp.h"
 
 #include <exception>
+#include <string_view>
 
 namespace talvex::tabs {
+
+namespace {
+
+// Whether a count as typed is one ("1", blanks around it allowed): "1 plane",
+// and the plural for any other.
+bool ReadsOne(std::string_view count)
+{
+    const auto first = count.find_first_not_of(" \t");
+    const auto last = count.find_last_not_of(" \t");
+    return first != std::string_view::npos && count.substr(first, last - first + 1) == "1";
+}
+
+} // namespace
 
 AirTab::AirTab(SessionDice& dice, const NumberFormat& numbers, const CarryOnError& carryOn)
     : dice_(dice), numbers_(numbers), carryOn_(carryOn)
@@ -182,7 +196,7 @@ void AirTab::resolveFlak()
 std::string AirTab::inputsText() const
 {
     return "AtA " + attackerRating + " against " + defenderRating + "; flak " + std::to_string(flakPoints_) + " pts, "
-           + planes + " planes";
+           + planes + (ReadsOne(planes) ? " plane" : " planes");
 }
 
 } // namespace talvex::tabs

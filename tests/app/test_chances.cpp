@@ -273,7 +273,7 @@ private slots:
         const QString copied = QApplication::clipboard()->text();
         QCOMPARE(copied, chances->plainText());
         const QStringList lines = copied.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.first(), QStringLiteral("Air: AtA 4 against 4; flak 0 pts, 1 planes"));
+        QCOMPARE(lines.first(), QStringLiteral("Air: AtA 4 against 4; flak 0 pts, 1 plane"));
         const QRegularExpression row(QStringLiteral("^[^\t]+\t\\d+\\.\\d%\t\\d+/\\d+$"));
         int rows = 0;
         for (const QString& line : lines.mid(1))

@@ -246,7 +246,7 @@ private slots:
                                     "Barrage DR / Kicker: 8/1";
         QTest::newRow("Air, both sections")
             << "Air" << QList<int>{4, 4, 6, 2, 3, 1} << QStringList{"bResolveAtA", "bFlak"}
-            << "Air: AtA 4 against 4; flak 0 pts, 1 planes\n"
+            << "Air: AtA 4 against 4; flak 0 pts, 1 plane\n"
                "Air to Air Dice: AtA DR: 8 / Hit dr: 6\n"
                "Air to Air Result: Attacker & Defender Hit & Abort\n"
                "Flak Points: 0 pts\n"

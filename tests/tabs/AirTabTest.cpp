@@ -488,7 +488,7 @@ TEST(AirTab, InputsInWords)
 {
     TestSession t;
     AirTab& air = t.session.air;
-    EXPECT_EQ(air.inputsText(), "AtA 4 against 4; flak 0 pts, 1 planes");
+    EXPECT_EQ(air.inputsText(), "AtA 4 against 4; flak 0 pts, 1 plane");
     air.attackerRating = " 7";
     air.defenderRating = "%1";
     air.planes = "9";

@@ -19,7 +19,7 @@ TEST(TabChances, HeadingsNameEachTabsInputs)
         {TabId::Ground, "Ground: attacker 1 CF, AR 3; defender 1 CF, AR 3, hedgehog 0; Open; no overrun"},
         {TabId::Barrage, "Barrage: Artillery at Ground Unit, 8 points; 1.1 to 3 RE's, Open, hedgehog None; "
                          "no strategic move; spotter"},
-        {TabId::Air, "Air: AtA 4 against 4; flak 0 pts, 1 planes"},
+        {TabId::Air, "Air: AtA 4 against 4; flak 0 pts, 1 plane"},
         {TabId::Misc, "Misc.: no 5+ steps; no Advance / Self; Paradrop, Friendly Clear, no Allied, no Soviet"},
         {TabId::Stats, "Stats"},
     };

@@ -86,7 +86,7 @@ describe('Copy Results', () => {
       'Barrage: Artillery at Ground Unit, 8 points; 1.1 to 3 RE\'s, Open, hedgehog None; no strategic move; spotter\n' +
       'Barrage Result: DG\nColumn (Original/Final): 8/8\nBarrage DR / Kicker: 8/1'],
     ['Air', [4, 4, 6, 2, 3, 1], ['bResolveAtA', 'bFlak'],
-      'Air: AtA 4 against 4; flak 0 pts, 1 planes\nAir to Air Dice: AtA DR: 8 / Hit dr: 6\n' +
+      'Air: AtA 4 against 4; flak 0 pts, 1 plane\nAir to Air Dice: AtA DR: 8 / Hit dr: 6\n' +
       'Air to Air Result: Attacker & Defender Hit & Abort\nFlak Points: 0 pts\nPlanes (Top to Bottom):\n1. OK\n' +
       'Flak Dice: Flak DR: 5 / Hit dr : 1'],
     ['Misc.', [3, 4], ['Button3'],
