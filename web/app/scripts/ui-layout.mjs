@@ -21,14 +21,15 @@ const TAB_FILES = TABS.map((key) => ({ key, caption: TAB_CAPTIONS[key], file: `$
 const WIRED = new Set(['edit', 'select', 'check', 'button', 'log', 'list', 'spinner']);
 const TABLE_NAMES = new Set([...CONTROLS.map((c) => c.name), ...SPINNERS.map((s) => s.name)]);
 
-function checkAgainstTable(file, nodes) {
-  for (const node of nodes) {
-    if (WIRED.has(node.kind) && !TABLE_NAMES.has(node.name))
-      throw new Error(`${file}: ${node.name} is no control of the module's table`);
-    for (const children of [node.blocks, node.rows, node.items, node.columns?.flat(), node.heading?.children, node.body && [node.body]])
-      if (children) checkAgainstTable(file, children);
+function checkAgainstTable(file, widgets) {
+  for (const widget of widgets) {
+    if (WIRED.has(kindOf(widget)) && !TABLE_NAMES.has(widget.name))
+      throw new Error(`${file}: ${widget.name} is no control of the module's table`);
   }
 }
+
+// Every widget of a tree in the Designer file's order: the window's reading order.
+const inOrder = (widgets) => widgets.flatMap((widget) => [widget, ...inOrder(widget.children)]);
 
 // --- A small reader for the XML Designer writes: elements, attributes, text.
 
@@ -318,11 +319,10 @@ export function readLayout(resources) {
   const banner = main.children.flatMap((w) => w.children).find((w) => w.name === 'Label26');
   const tabs = TAB_FILES.map(({ key, file, caption }) => {
     const { sheet, tabStops } = readUi(resources, file);
+    const widgets = inOrder(sheet.children);
+    checkAgainstTable(file, widgets);
     const blocks = arrange(sheet.children, sheet.box.w);
-    checkAgainstTable(file, blocks);
-    // Every widget in the Designer file's order: the window's reading order, which its copies follow.
-    const order = (widgets) => widgets.flatMap((w) => [w.name, ...order(w.children)]);
-    return { key, caption, sheet: sheet.name, tabStops, readingOrder: order(sheet.children), ...tie(sheet.children), blocks };
+    return { key, caption, sheet: sheet.name, tabStops, readingOrder: widgets.map((w) => w.name), ...tie(sheet.children), blocks };
   });
   return { window: main.name, pages: 'Charts', banner: banner.text, tabs };
 }
