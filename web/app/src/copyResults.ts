@@ -56,8 +56,10 @@ export function addCopyResults(controls: Controls, tabs: Tab[]): void {
       if (text) void shareOrCopy(text, status);
     });
     tab.built.panel.append(element('div', { class: 'tab-tools' }, status, button));
-    const follow = () => (button.disabled = resultsText(tab, '') === '');
-    controls.onChange(follow);
-    follow();
+    // Only the tab shown changes, and showing a tab runs this too.
+    controls.onChange(() => {
+      if (controls.current === tab) button.disabled = resultsText(tab, '') === '';
+    });
+    button.disabled = true;
   }
 }
