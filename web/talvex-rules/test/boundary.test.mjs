@@ -9,17 +9,9 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import {
   ControlMisuse, MAX_TEXT_LENGTH, Session, SessionDisposed, createSession, loadRules,
 } from '../index.js';
+import { groundCombat } from './support/groundCombat.mjs';
 
 const moduleUrl = new URL('../index.js', import.meta.url).href;
-
-// A ground combat from its first inputs, as the window resolves it.
-async function groundCombat(session) {
-  for (const [control, value] of [['tAttCF', '9'], ['tAttAR', '6'], ['tDefCF', '4'], ['tDefAR', '2'],
-    ['cbTerrain', 'Close'], ['cbOverrun', true]])
-    session.set(control, value);
-  session.press('bResolveCombat');
-  return { ground: session.snapshot('ground'), faces: session.faces() };
-}
 
 test('a bad argument gets the error a JavaScript caller expects, naming what was wrong', async () => {
   const session = await createSession({ seed: 1 });

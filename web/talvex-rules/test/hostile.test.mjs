@@ -14,6 +14,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { ControlMisuse, MAX_NAME_LENGTH, MAX_TEXT_LENGTH, SessionDisposed, TABS, createSession } from '../index.js';
+import { groundCombat } from './support/groundCombat.mjs';
 
 const DOCUMENTED = [TypeError, RangeError, ControlMisuse, SessionDisposed];
 const runSeed = Number(process.env.TALVEX_HOSTILE_SEED ?? Date.now() % 2 ** 32);
@@ -31,14 +32,6 @@ function generator(seed) {
   };
   const below = (n) => Math.floor(next() * n);
   return { below, pick: (list) => list[below(list.length)], chance: (p) => next() < p };
-}
-
-async function groundCombat(session) {
-  for (const [control, value] of [['tAttCF', '9'], ['tAttAR', '6'], ['tDefCF', '4'], ['tDefAR', '2'],
-    ['cbTerrain', 'Close'], ['cbOverrun', true]])
-    session.set(control, value);
-  session.press('bResolveCombat');
-  return [session.snapshot('ground'), session.faces()];
 }
 
 const everything = (session) => [...TABS.map((tab) => session.snapshot(tab)), session.faces()];
