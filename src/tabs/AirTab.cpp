@@ -37,8 +37,8 @@ AirTab::AirTab(SessionDice& dice, const NumberFormat& numbers, const CarryOnErro
 AtAChanceInputs AirTab::ataChanceInputs() const
 {
     AtAChanceInputs in;
-    in.attackerRating = numbers_.readInteger(attackerRating);
-    in.defenderRating = numbers_.readInteger(defenderRating);
+    in.attackerRating = numbers_.readInteger(inputs.attackerRating);
+    in.defenderRating = numbers_.readInteger(inputs.defenderRating);
     return in;
 }
 
@@ -59,19 +59,19 @@ void AirTab::updateFlak()
     flakPoints_ = 0;
     const auto keep = [&] { flakPoints_ = total.stored(); };
 
-    total.addAirBase(airBase);
+    total.addAirBase(inputs.airBase);
     keep();
-    total.add(numbers_.readInteger(hqs));
+    total.add(numbers_.readInteger(inputs.hqs));
     keep();
-    total.add(numbers_.readInteger(shipFlak));
+    total.add(numbers_.readInteger(inputs.shipFlak));
     keep();
-    if (capZone) {
-        total.addCap(numbers_.readInteger(cap), escort);
+    if (inputs.capZone) {
+        total.addCap(numbers_.readInteger(inputs.cap), inputs.escort);
         keep();
     }
     total.applyCap();
     keep();
-    if (strategicBombers) {
+    if (inputs.strategicBombers) {
         total.halveForStrategicBombers();
         keep();
     }
@@ -103,10 +103,10 @@ void AirTab::setBox(bool& box, bool ticked, void (AirTab::*click)())
 void AirTab::leavePlanes()
 {
     // The planes count has no change of its own to run.
-    if (numbers_.readInteger(planes) > kMaxPlanes)
-        planes = std::to_string(kMaxPlanes);
-    if (numbers_.readInteger(planes) < kMinPlanes)
-        planes = std::to_string(kMinPlanes);
+    if (numbers_.readInteger(inputs.planes) > kMaxPlanes)
+        inputs.planes = std::to_string(kMaxPlanes);
+    if (numbers_.readInteger(inputs.planes) < kMinPlanes)
+        inputs.planes = std::to_string(kMinPlanes);
 }
 
 void AirTab::leaveCount(std::string& count)
@@ -117,29 +117,29 @@ void AirTab::leaveCount(std::string& count)
 
 void AirTab::leaveHqs()
 {
-    leaveCount(hqs);
+    leaveCount(inputs.hqs);
 }
 
 void AirTab::leaveShipFlak()
 {
-    leaveCount(shipFlak);
+    leaveCount(inputs.shipFlak);
 }
 
 void AirTab::leaveCap()
 {
-    leaveCount(cap);
+    leaveCount(inputs.cap);
 }
 
 // ---- Patrol zone, escort, strategic bombers --------------------------------------
 
 void AirTab::clickCapZone()
 {
-    const bool patrolZone = capZone;
-    escortEnabled = patrolZone;
-    setBox(escort, true, &AirTab::clickEscort);
+    const bool patrolZone = inputs.capZone;
+    escortEnabled_ = patrolZone;
+    setBox(inputs.escort, true, &AirTab::clickEscort);
     clickEscort();
-    capEnabled = patrolZone;
-    setCount(cap, "0");
+    capEnabled_ = patrolZone;
+    setCount(inputs.cap, "0");
 }
 
 void AirTab::clickStrategicBombers()
@@ -150,17 +150,19 @@ void AirTab::clickStrategicBombers()
 void AirTab::clickEscort()
 {
     updateFlak();
-    capCaption = escort ? "# CAP AtA >= Escort AtA" : "# CAP Units";
+    capCaption_ = inputs.escort ? "# CAP AtA >= Escort AtA" : "# CAP Units";
 }
 
 void AirTab::resetFlak()
 {
-    planes = "1";
-    airBase = kStartAirBase;
-    setCount(hqs, "0");
-    setCount(shipFlak, "0");
-    setBox(capZone, false, &AirTab::clickCapZone);
-    setBox(strategicBombers, false, &AirTab::clickStrategicBombers);
+    // Each as an action sets it: a count's change and a box's click run.
+    const AirInputs start;
+    inputs.planes = start.planes;
+    inputs.airBase = start.airBase;
+    setCount(inputs.hqs, start.hqs);
+    setCount(inputs.shipFlak, start.shipFlak);
+    setBox(inputs.capZone, start.capZone, &AirTab::clickCapZone);
+    setBox(inputs.strategicBombers, start.strategicBombers, &AirTab::clickStrategicBombers);
     flakPlanes.clear();
     flakDice.clear();
     updateFlak();
@@ -172,7 +174,7 @@ FlakChanceInputs AirTab::flakChanceInputs() const
 {
     FlakChanceInputs in;
     in.flakPoints = flakPoints_;
-    in.planes = PlanesInGroup(numbers_.readInteger(planes));
+    in.planes = PlanesInGroup(numbers_.readInteger(inputs.planes));
     return in;
 }
 
@@ -182,8 +184,8 @@ void AirTab::resolveFlak()
     const FlakChanceInputs in = flakChanceInputs();
     // A count outside 1..4 that got here without the exit check (set while
     // the field had no focus) is corrected the same way before any die.
-    if (numbers_.readInteger(planes) != in.planes)
-        planes = std::to_string(in.planes);
+    if (numbers_.readInteger(inputs.planes) != in.planes)
+        inputs.planes = std::to_string(in.planes);
 
     const FlakDice dice = RollFlakDice(dice_.roller());
     flakDice.show(FlakDiceText(dice));
@@ -195,8 +197,8 @@ void AirTab::resolveFlak()
 
 std::string AirTab::inputsText() const
 {
-    return "AtA " + attackerRating + " against " + defenderRating + "; flak " + std::to_string(flakPoints_) + " pts, "
-           + planes + (ReadsOne(planes) ? " plane" : " planes");
+    return "AtA " + inputs.attackerRating + " against " + inputs.defenderRating + "; flak "
+           + std::to_string(flakPoints_) + " pts, " + inputs.planes + (ReadsOne(inputs.planes) ? " plane" : " planes");
 }
 
 } // namespace talvex::tabs

@@ -34,20 +34,9 @@ struct FlakChanceInputs {
     int planes = kMinPlanes; // corrected into 1..4 as the button corrects it
 };
 
-// The Air tab: air-to-air combat, and flak against a total kept current from
-// the flak sources as the player changes them. What the player edits is as
-// start-up leaves it ("Reset Flak").
-//
-// Where an action sets a count the player can edit, the count's change runs
-// as an event of its own: the total is worked out again, and an error there
-// goes to the session's CarryOnError while the action carries on. Where it
-// ticks or unticks a box, the box's click runs inline: an error there stops
-// the action too.
-class AirTab {
-public:
-    AirTab(SessionDice& dice, const NumberFormat& numbers, const CarryOnError& carryOn);
-
-    // What the player edits: counts and ratings as typed or spun.
+// What the player edits on the Air tab, as start-up leaves it ("Reset Flak"
+// brings back the flak's part): counts and ratings as typed or spun.
+struct AirInputs {
     std::string attackerRating = "4";
     std::string defenderRating = "4";
     std::string planes = "1"; // "Qty of Planes"
@@ -58,13 +47,28 @@ public:
     bool capZone = false;  // "Any Patrol Zone ?"
     bool strategicBombers = false;
     bool escort = true; // "Any Escort ?"
+};
+
+// The Air tab: air-to-air combat, and flak against a total kept current from
+// the flak sources as the player changes them.
+//
+// Where an action sets a count the player can edit, the count's change runs
+// as an event of its own: the total is worked out again, and an error there
+// goes to the session's CarryOnError while the action carries on. Where it
+// ticks or unticks a box, the box's click runs inline: an error there stops
+// the action too.
+class AirTab {
+public:
+    AirTab(SessionDice& dice, const NumberFormat& numbers, const CarryOnError& carryOn);
+
+    AirInputs inputs;
 
     // What it shows besides the results: the escort box and the patrol
     // units (their caption and count) can be used only in a patrol zone, and
     // the caption says which units count.
-    bool escortEnabled = false;
-    bool capEnabled = false;
-    std::string capCaption = "# CAP Units";
+    bool escortEnabled() const { return escortEnabled_; }
+    bool capEnabled() const { return capEnabled_; }
+    const std::string& capCaption() const { return capCaption_; }
 
     // The results.
     ResultField ataDice;                // "Air to Air Dice", "AtA DR: 8 / Hit dr: 6"
@@ -135,6 +139,9 @@ private:
     const NumberFormat& numbers_;
     const CarryOnError& carryOn_;
     std::int32_t flakPoints_ = 0; // written only by updateFlak
+    bool escortEnabled_ = false;
+    bool capEnabled_ = false;
+    std::string capCaption_ = "# CAP Units";
 };
 
 } // namespace talvex::tabs

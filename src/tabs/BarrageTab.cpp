@@ -23,20 +23,20 @@ BarrageTab::BarrageTab(SessionDice& dice, const NumberFormat& numbers) : dice_(d
 
 void BarrageTab::pickAttacker(BarrageAttacker picked)
 {
-    attacker = picked;
-    spotter = attacker != BarrageAttacker::Ship;
-    spotterEnabled_ = spotter;
+    inputs.unit.attacker = picked;
+    inputs.unit.spotter = inputs.unit.attacker != BarrageAttacker::Ship;
+    spotterEnabled_ = inputs.unit.spotter;
 }
 
 void BarrageTab::pickTarget(BarrageTarget picked)
 {
-    target = picked;
-    re = ReBand::Over1To3;
-    unitTerrain = Terrain::Open;
-    hedgehog = HedgehogLevel::None;
-    strategicMove = false;
-    panel_ = target;
-    resetColumnList(target);
+    inputs.target = picked;
+    inputs.unit.re = ReBand::Over1To3;
+    inputs.unit.terrain = Terrain::Open;
+    inputs.unit.hedgehog = HedgehogLevel::None;
+    inputs.unit.strategicMove = false;
+    panel_ = inputs.target;
+    resetColumnList(inputs.target);
 }
 
 void BarrageTab::resetColumnList(BarrageTarget shown)
@@ -51,42 +51,36 @@ void BarrageTab::resetColumnList(BarrageTarget shown)
         columnLines_.push_back(ColumnListLine(table, k));
     pickedLine_.reset();
     ++columnListFills_;
-    points = start;
+    inputs.points = start;
 }
 
 void BarrageTab::pickLine(int line)
 {
-    const BarrageTable& table = BarrageTableOfTarget(target);
+    const BarrageTable& table = BarrageTableOfTarget(inputs.target);
     const std::size_t position = CheckedPosition("BarrageTab::pickLine", "line", line, 0, table.columnCount() - 1);
-    points = std::to_string(table.threshold(static_cast<int>(position) + 1));
+    inputs.points = std::to_string(table.threshold(static_cast<int>(position) + 1));
     pickedLine_ = line;
 }
 
 BarrageChanceInputs BarrageTab::chanceInputs() const
 {
     BarrageChanceInputs in;
-    in.points = numbers_.readReal(points);
-    in.target = target;
-    in.unit.attacker = attacker;
-    in.unit.target = target;
-    in.unit.re = re;
-    in.unit.terrain = unitTerrain;
-    in.unit.hedgehog = hedgehog;
-    in.unit.strategicMove = strategicMove;
-    in.unit.spotter = spotter;
-    in.supply.supplyPoints = supplyPoints;
-    in.supply.terrain = supplyTerrain;
-    in.supply.hedgehog = supplyHedgehog;
-    in.facility = facility;
+    in.points = numbers_.readReal(inputs.points);
+    in.target = inputs.target;
+    in.unit = inputs.unit;
+    in.unit.target = inputs.target;
+    in.supply = inputs.supply;
+    in.facility = inputs.facility;
     return in;
 }
 
 void BarrageTab::resolveBarrage()
 {
-    ValuePosition("BarrageTab::resolveBarrage", "target type", target); // a target outside the type rolls nothing
+    ValuePosition("BarrageTab::resolveBarrage", "target type",
+                  inputs.target); // a target outside the type rolls nothing
     // The dice are rolled, and counted, before the points are read.
     BarrageOutcome outcome;
-    switch (target) {
+    switch (inputs.target) {
     case BarrageTarget::GroundUnit:
     case BarrageTarget::Ship: {
         const int barrageRoll = dice_.roll(2);
@@ -115,33 +109,31 @@ void BarrageTab::resolveBarrage()
 
 void BarrageTab::resetBarrage()
 {
-    pickAttacker(BarrageAttacker::Artillery);
-    pickTarget(BarrageTarget::GroundUnit);
-    supplyPoints = SupplyPoints::ZeroTo5;
-    supplyTerrain = Terrain::Open;
-    supplyHedgehog = false;
-    facility = FacilityKind::AirBase;
+    inputs = {};
+    pickAttacker(inputs.unit.attacker);
+    pickTarget(inputs.target);
     for (ResultField* field : {&result, &column, &roll})
         field->clear();
 }
 
 std::string BarrageTab::inputsText() const
 {
-    std::string inputs = CaptionOf(kAttackerItems, attacker) + " at " + CaptionOf(kTargetItems, target) + ", " + points
-                         + " points";
-    switch (target) {
+    const std::string text = CaptionOf(kAttackerItems, inputs.unit.attacker) + " at "
+                             + CaptionOf(kTargetItems, inputs.target) + ", " + inputs.points + " points";
+    switch (inputs.target) {
     case BarrageTarget::GroundUnit:
     case BarrageTarget::Ship:
-        return inputs + "; " + CaptionOf(kReItems, re) + " RE's, " + CaptionOf(kTerrainItems, unitTerrain)
-               + ", hedgehog " + CaptionOf(kHedgehogItems, hedgehog) + "; " + OnOff(strategicMove, "strategic move")
-               + "; " + OnOff(spotter, "spotter");
+        return text + "; " + CaptionOf(kReItems, inputs.unit.re) + " RE's, "
+               + CaptionOf(kTerrainItems, inputs.unit.terrain) + ", hedgehog "
+               + CaptionOf(kHedgehogItems, inputs.unit.hedgehog) + "; "
+               + OnOff(inputs.unit.strategicMove, "strategic move") + "; " + OnOff(inputs.unit.spotter, "spotter");
     case BarrageTarget::Supply:
-        return inputs + "; " + CaptionOf(kSupplyPointsItems, supplyPoints) + ", "
-               + CaptionOf(kTerrainItems, supplyTerrain) + "; " + OnOff(supplyHedgehog, "hedgehog");
+        return text + "; " + CaptionOf(kSupplyPointsItems, inputs.supply.supplyPoints) + ", "
+               + CaptionOf(kTerrainItems, inputs.supply.terrain) + "; " + OnOff(inputs.supply.hedgehog, "hedgehog");
     case BarrageTarget::Facility:
-        return inputs + "; " + CaptionOf(kFacilityItems, facility);
+        return text + "; " + CaptionOf(kFacilityItems, inputs.facility);
     }
-    return inputs;
+    return text;
 }
 
 } // namespace talvex::tabs

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "core/barrage/BarrageResolver.h"
 #include "core/barrage/BarrageTypes.h"
 #include "core/chances/BarrageChances.h"
 #include "core/tables/Terrain.h"
@@ -17,30 +18,24 @@ namespace talvex::tabs {
 class SessionDice;
 class NumberFormat;
 
+// What the player edits on the Barrage tab, as start-up and "Reset" leave
+// it: the picks as game values, the boxes as ticked, the points as typed.
+// The modifiers are the rules' own inputs of each target's resolution.
+struct BarrageInputs {
+    BarrageTarget target = BarrageTarget::GroundUnit;
+    std::string points = "8";     // the start of the ground units' table
+    UnitBarrageInputs unit{};     // the attacker; against ground units and ships
+    SupplyBarrageInputs supply{}; // against supply
+    FacilityKind facility = FacilityKind::AirBase;
+};
+
 // The Barrage tab: barrage against ground units, ships, supply and
-// facilities, with the column list of the chosen target's table. What the
-// player edits is as start-up leaves it ("Reset").
+// facilities, with the column list of the chosen target's table.
 class BarrageTab {
 public:
     BarrageTab(SessionDice& dice, const NumberFormat& numbers);
 
-    // What the player edits: the picks as game values, the boxes as ticked,
-    // the points as typed.
-    BarrageAttacker attacker = BarrageAttacker::Artillery;
-    BarrageTarget target = BarrageTarget::GroundUnit;
-    std::string points = "8";
-    // Against ground units and ships.
-    ReBand re = ReBand::Over1To3;
-    Terrain unitTerrain = Terrain::Open;
-    HedgehogLevel hedgehog = HedgehogLevel::None;
-    bool strategicMove = false;
-    bool spotter = true;
-    // Against supply.
-    SupplyPoints supplyPoints = SupplyPoints::ZeroTo5;
-    Terrain supplyTerrain = Terrain::Open;
-    bool supplyHedgehog = false;
-    // Against facilities.
-    FacilityKind facility = FacilityKind::AirBase;
+    BarrageInputs inputs;
 
     // What it shows.
     ResultField result; // "Barrage Result": red when adverse, green otherwise

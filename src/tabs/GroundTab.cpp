@@ -31,14 +31,14 @@ GroundChanceInputs GroundTab::chanceInputs() const
     // Factors in single precision, then the ratio: a zero divisor or an
     // overflow stops here, before the ratings are read.
     GroundChanceInputs in;
-    const float attackerFactor = CheckedToSingle(numbers_.readReal(attackerFactors));
-    const float defenderFactor = CheckedToSingle(numbers_.readReal(defenderFactors));
+    const float attackerFactor = CheckedToSingle(numbers_.readReal(inputs.attackerFactors));
+    const float defenderFactor = CheckedToSingle(numbers_.readReal(inputs.defenderFactors));
     in.ratio = GroundOddsRatio(attackerFactor, defenderFactor);
-    in.ratings.attacker = numbers_.readInteger(attackerRating);
-    in.ratings.defender = numbers_.readInteger(defenderRating);
-    in.ratings.hedgehog = numbers_.readInteger(hedgehog);
-    in.terrain = terrain;
-    in.overrun = overrun;
+    in.ratings.attacker = numbers_.readInteger(inputs.attackerRating);
+    in.ratings.defender = numbers_.readInteger(inputs.defenderRating);
+    in.ratings.hedgehog = numbers_.readInteger(inputs.hedgehog);
+    in.terrain = inputs.terrain;
+    in.overrun = inputs.overrun;
     return in;
 }
 
@@ -58,7 +58,7 @@ void GroundTab::resolveCombat()
     combatRoll.show(rollText(combat.roll, combat.modifiedRoll));
 
     // Rounding the odds can fail here, with the rolls above already shown.
-    const CombatOutcome outcome = LookUpGroundCombat(in.ratio, terrain, rolled.columnShift, combat.row);
+    const CombatOutcome outcome = LookUpGroundCombat(in.ratio, inputs.terrain, rolled.columnShift, combat.row);
     odds.show(OddsText(outcome.odds));
     column.show(ColumnText(outcome.rawColumn, outcome.finalColumn));
 
@@ -69,22 +69,16 @@ void GroundTab::resolveCombat()
 
 void GroundTab::resetCombat()
 {
-    attackerFactors = "1";
-    defenderFactors = "1";
-    attackerRating = "3";
-    defenderRating = "3";
-    hedgehog = "0";
-    overrun = false;
-    terrain = Terrain::Open;
+    inputs = {};
     for (ResultField* field : {&surprise, &attacker, &defender, &surpriseRoll, &odds, &column, &combatRoll})
         field->clear();
 }
 
 std::string GroundTab::inputsText() const
 {
-    return "attacker " + attackerFactors + " CF, AR " + attackerRating + "; defender " + defenderFactors + " CF, AR "
-           + defenderRating + ", hedgehog " + hedgehog + "; " + CaptionOf(kTerrainItems, terrain) + "; "
-           + OnOff(overrun, "overrun");
+    return "attacker " + inputs.attackerFactors + " CF, AR " + inputs.attackerRating + "; defender "
+           + inputs.defenderFactors + " CF, AR " + inputs.defenderRating + ", hedgehog " + inputs.hedgehog + "; "
+           + CaptionOf(kTerrainItems, inputs.terrain) + "; " + OnOff(inputs.overrun, "overrun");
 }
 
 } // namespace talvex::tabs

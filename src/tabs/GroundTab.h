@@ -13,13 +13,9 @@ namespace talvex::tabs {
 class SessionDice;
 class NumberFormat;
 
-// The Ground tab: ground combat with surprise. What the player edits is as
-// start-up leaves it ("Reset Combat").
-class GroundTab {
-public:
-    GroundTab(SessionDice& dice, const NumberFormat& numbers);
-
-    // What the player edits: the factors and ratings as typed or spun.
+// What the player edits on the Ground tab, as start-up and "Reset Combat"
+// leave it: the factors and ratings as typed or spun.
+struct GroundInputs {
     std::string attackerFactors = "1";
     std::string attackerRating = "3";
     std::string defenderFactors = "1";
@@ -27,6 +23,14 @@ public:
     std::string hedgehog = "0";
     Terrain terrain = Terrain::Open;
     bool overrun = false;
+};
+
+// The Ground tab: ground combat with surprise.
+class GroundTab {
+public:
+    GroundTab(SessionDice& dice, const NumberFormat& numbers);
+
+    GroundInputs inputs;
 
     // What it shows.
     ResultField surprise;     // green for the attacker's columns, red for the defender's, grey for "none"

@@ -25,17 +25,17 @@ LoggedRoll roll(MiscButton button, const MiscTab& tab, const RollDiceFn& dice)
     case MiscButton::Attrition2:
     case MiscButton::Attrition3:
     case MiscButton::Attrition4:
-        return RollAttrition(static_cast<int>(button) - static_cast<int>(MiscButton::Attrition0), tab.fivePlusSteps,
-                             dice);
+        return RollAttrition(static_cast<int>(button) - static_cast<int>(MiscButton::Attrition0),
+                             tab.inputs.fivePlusSteps, dice);
     case MiscButton::AirUnitByBarrage:
         // A single die; "Advance / Self" does not count here.
         return RollAirUnitReduction(AirUnitReduction::ByBarrage, false, dice);
     case MiscButton::ActivePlane:
-        return RollAirUnitReduction(AirUnitReduction::ActivePlane, tab.advanceSelf, dice);
+        return RollAirUnitReduction(AirUnitReduction::ActivePlane, tab.inputs.advanceSelf, dice);
     case MiscButton::InactivePlane:
-        return RollAirUnitReduction(AirUnitReduction::InactivePlane, tab.advanceSelf, dice);
+        return RollAirUnitReduction(AirUnitReduction::InactivePlane, tab.inputs.advanceSelf, dice);
     case MiscButton::AirDrop:
-        return RollAirDrop(tab.airDropType, tab.allied, tab.soviet, dice);
+        return RollAirDrop(tab.inputs.airDropType, tab.inputs.allied, tab.inputs.soviet, dice);
     }
     throw InternalError("no Misc. button " + std::to_string(static_cast<int>(button)));
 }
@@ -50,13 +50,14 @@ void MiscTab::press(MiscButton button)
 
 MiscChanceInputs MiscTab::chanceInputs() const
 {
-    return {fivePlusSteps, advanceSelf, airDropType, allied, soviet};
+    return {inputs.fivePlusSteps, inputs.advanceSelf, inputs.airDropType, inputs.allied, inputs.soviet};
 }
 
 std::string MiscTab::inputsText() const
 {
-    return OnOff(fivePlusSteps, "5+ steps") + "; " + OnOff(advanceSelf, "Advance / Self") + "; "
-           + CaptionOf(kAirDropItems, airDropType) + ", " + OnOff(allied, "Allied") + ", " + OnOff(soviet, "Soviet");
+    return OnOff(inputs.fivePlusSteps, "5+ steps") + "; " + OnOff(inputs.advanceSelf, "Advance / Self") + "; "
+           + CaptionOf(kAirDropItems, inputs.airDropType) + ", " + OnOff(inputs.allied, "Allied") + ", "
+           + OnOff(inputs.soviet, "Soviet");
 }
 
 } // namespace talvex::tabs

@@ -31,18 +31,22 @@ enum class MiscButton {
     AirDrop,
 };
 
+// What the player edits on the Misc. tab, as start-up leaves it.
+struct MiscInputs {
+    bool fivePlusSteps = false; // "5+ Steps", for attrition
+    bool advanceSelf = false;   // "Advance / Self", for the planes reduced by a ground unit
+    AirDropType airDropType = kStartAirDropType;
+    bool allied = false; // "Allied ETO 1944 or Earlier"
+    bool soviet = false;
+};
+
 // The Misc. tab: supply capture and dump destruction, attrition, air unit
 // reduction and air drop.
 class MiscTab {
 public:
     explicit MiscTab(SessionDice& dice) : dice_(dice) {}
 
-    // What the player edits.
-    bool fivePlusSteps = false; // "5+ Steps", for attrition
-    bool advanceSelf = false;   // "Advance / Self", for the planes reduced by a ground unit
-    AirDropType airDropType = kStartAirDropType;
-    bool allied = false; // "Allied ETO 1944 or Earlier"
-    bool soviet = false;
+    MiscInputs inputs;
 
     ResultLog log;
 

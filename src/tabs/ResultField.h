@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
+#include "core/errors/ValuePosition.h"
+
 #include <cstdint>
 #include <string>
 
@@ -34,3 +36,6 @@ private:
 };
 
 } // namespace talvex::tabs
+
+template <>
+inline constexpr int talvex::kValueCount<talvex::tabs::FieldTone> = 4;

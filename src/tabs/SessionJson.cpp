@@ -3,7 +3,6 @@
 #include "tabs/SessionJson.h"
 
 #include "tabs/ProgramWords.h"
-#include "tabs/Spinners.h"
 #include "tabs/TabChances.h"
 
 #include <algorithm>
@@ -136,13 +135,13 @@ const char* ToneKey(Tone tone)
 {
     switch (tone) {
     case Tone::Good:
-        return "Good";
+        return "good";
     case Tone::Bad:
-        return "Bad";
+        return "bad";
     case Tone::Plain:
         break;
     }
-    return "Plain";
+    return "plain";
 }
 
 void AppendRows(Object& object, std::string& out, const ChanceRows& rows)
@@ -217,6 +216,45 @@ std::string FacesJson(const FaceCounts& faces)
     return out;
 }
 
+// The members of a control in a snapshot, each spelt here once: the writer
+// below uses these names, and the table gives them with their TypeScript
+// types, from which the build writes the snapshot's types.
+struct Member {
+    const char* name;
+    const char* type; // in TypeScript
+};
+constexpr Member kText{"text", "string"};
+constexpr Member kPosition{"position", "number | null"};
+constexpr Member kItems{"items", "string[]"};
+constexpr Member kChecked{"checked", "boolean"};
+constexpr Member kTone{"tone", "FieldTone"};
+constexpr Member kWritten{"written", "number"};
+constexpr Member kLines{"lines", "string[]"};
+constexpr Member kEnabled{"enabled", "boolean"};
+constexpr Member kVisible{"visible", "boolean"};
+
+// What each kind of control shows, after its kind, before kEnabled and kVisible.
+std::vector<Member> MembersOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Text:
+    case ControlKind::Label:
+        return {kText};
+    case ControlKind::List:
+        return {kText, kPosition, kItems};
+    case ControlKind::Box:
+        return {kChecked};
+    case ControlKind::Field:
+        return {kText, kTone, kWritten};
+    case ControlKind::Lines:
+        return {kLines};
+    case ControlKind::Button:
+    case ControlKind::Panel:
+        break;
+    }
+    return {};
+}
+
 std::string SnapshotJson(const TabSnapshot& snapshot)
 {
     std::string out;
@@ -226,35 +264,24 @@ std::string SnapshotJson(const TabSnapshot& snapshot)
     for (const ControlSnapshot& shown : snapshot.controls) {
         Object control(controls.member(shown.name.c_str()));
         control.text("kind", KindName(shown.kind));
-        switch (shown.kind) {
-        case ControlKind::Text:
-        case ControlKind::Label:
-            control.text("text", shown.text);
-            break;
-        case ControlKind::List:
-            control.text("text", shown.text);
-            if (shown.position)
-                control.number("position", *shown.position);
-            else
-                control.raw("position", "null");
-            AppendStrings(control.member("items"), shown.lines);
-            break;
-        case ControlKind::Box:
-            control.flag("checked", shown.ticked);
-            break;
-        case ControlKind::Field:
-            control.text("text", shown.text)
-                .text("tone", ToneName(shown.tone))
-                .number("written", static_cast<long long>(shown.written));
-            break;
-        case ControlKind::Lines:
-            AppendStrings(control.member("lines"), shown.lines);
-            break;
-        case ControlKind::Button:
-        case ControlKind::Panel:
-            break;
+        for (const Member& member : MembersOf(shown.kind)) {
+            const std::string_view name = member.name;
+            if (name == kText.name)
+                control.text(member.name, shown.text);
+            else if (name == kPosition.name && shown.position)
+                control.number(member.name, *shown.position);
+            else if (name == kPosition.name)
+                control.raw(member.name, "null");
+            else if (name == kItems.name || name == kLines.name)
+                AppendStrings(control.member(member.name), shown.lines);
+            else if (name == kChecked.name)
+                control.flag(member.name, shown.checked);
+            else if (name == kTone.name)
+                control.text(member.name, ToneName(shown.tone));
+            else if (name == kWritten.name)
+                control.number(member.name, static_cast<long long>(shown.written));
         }
-        control.flag("enabled", shown.enabled).flag("visible", shown.visible).close();
+        control.flag(kEnabled.name, shown.enabled).flag(kVisible.name, shown.visible).close();
     }
     controls.close();
     AppendFaces(object.member("faces"), snapshot.faces);
@@ -278,30 +305,35 @@ std::string ControlTableJson()
             row.raw("defaultButton", "null");
         row.close();
     });
-    const std::vector<ControlEntry> controls = ControlTable();
-    AppendArray(table.member("controls"), controls, [&](const ControlEntry& entry) {
-        Object row(out);
-        row.text("name", entry.name).text("tab", TabKey(entry.tab)).text("kind", KindName(entry.kind));
-        row.flag("selectsOnClick", entry.selectsOnClick);
-        if (entry.resultName)
-            row.text("resultName", entry.resultName);
-        row.close();
+    AppendArray(table.member("controls"), ControlRows(), [&](const ControlRow& row) {
+        Object entry(out);
+        entry.text("name", row.name).text("scriptName", row.scriptName);
+        entry.text("tab", TabKey(row.tab)).text("kind", KindName(row.kind));
+        entry.flag("selectsOnClick", row.selectsOnClick);
+        if (row.resultName)
+            entry.text("resultName", row.resultName);
+        entry.close();
     });
-    const auto tabOf = [&](std::string_view name) {
-        return std::find_if(controls.begin(), controls.end(), [&](const ControlEntry& c) { return c.name == name; })
-            ->tab;
-    };
-    AppendArray(table.member("spinners"), Spinners(), [&](const Spinner& spinner) {
-        Object row(out);
-        row.text("name", spinner.name).text("edit", spinner.edit).text("tab", TabKey(tabOf(spinner.edit)));
-        row.number("min", spinner.range.min).number("max", spinner.range.max).close();
+    AppendArray(table.member("spinners"), SpinnerRows(), [&](const SpinnerRow& row) {
+        Object spinner(out);
+        spinner.text("name", row.name).text("scriptName", row.scriptName).text("edit", row.edit);
+        spinner.text("tab", TabKey(row.tab)).number("min", row.range.min).number("max", row.range.max);
+        spinner.number("step", row.step).close();
     });
     table.number("selectedOnClick", kSelectedOnClick);
     Object program(table.member("program"));
     program.text("description", kProgramDescription).text("licence", kProgramLicence).close();
     std::vector<std::string> kinds;
-    for (int kind = 0; kind <= static_cast<int>(ControlKind::Panel); ++kind)
-        kinds.emplace_back(KindName(static_cast<ControlKind>(kind)));
+    Object snapshots(table.member("snapshot"));
+    for (int position = 0; position < kValueCount<ControlKind>; ++position) {
+        const auto kind = static_cast<ControlKind>(position);
+        kinds.emplace_back(KindName(kind));
+        Object members(snapshots.member(KindName(kind)));
+        for (const Member& member : MembersOf(kind))
+            members.text(member.name, member.type);
+        members.text(kEnabled.name, kEnabled.type).text(kVisible.name, kVisible.type).close();
+    }
+    snapshots.close();
     AppendStrings(table.member("kinds"), kinds);
     std::vector<std::string> tones;
     for (const FieldTone tone : {FieldTone::Cleared, FieldTone::Good, FieldTone::Bad, FieldTone::Neutral})

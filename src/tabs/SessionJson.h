@@ -21,8 +21,9 @@ std::string JsonString(std::string_view text);
 // {"error": "...", "carriedOn": ["...", ...]}
 std::string OutcomeJson(const ActionOutcome& outcome);
 
-// {"tab": "ground", "controls": {"tAttCF": {"kind": "text", "text": "9"}, ...},
-//  "faces": [n1, ..., n6]}; each control with what its kind shows.
+// {"tab": TAB, "controls": {NAME: {"kind": "text", "text": "9", ...}, ...},
+//  "faces": [n1, ..., n6]}: each control by its name in the layout, with
+//  what its kind shows.
 std::string SnapshotJson(const TabSnapshot& snapshot);
 
 // [n1, ..., n6]

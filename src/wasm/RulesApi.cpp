@@ -11,6 +11,7 @@
 
 #include "core/dice/Dice.h"
 #include "core/errors/ErrorBox.h"
+#include "tabs/ResultsCopy.h"
 #include "tabs/SessionControls.h"
 #include "tabs/SessionJson.h"
 #include "tabs/TabChances.h"
@@ -26,6 +27,7 @@
 using talvex::tabs::ControlKind;
 using talvex::tabs::ControlMisuse;
 using talvex::tabs::ControlValueOutOfRange;
+using talvex::tabs::CopyResultsText;
 using talvex::tabs::SessionControls;
 using talvex::tabs::TabId;
 
@@ -173,6 +175,11 @@ EMSCRIPTEN_KEEPALIVE const char* tv_chances_text(SessionControls* session, const
 EMSCRIPTEN_KEEPALIVE const char* tv_heading(SessionControls* session, const char* tab)
 {
     return Answer([&] { return talvex::tabs::JsonString(TabHeading(session->session(), TabNamed(tab))); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_results_text(SessionControls* session, const char* tab)
+{
+    return Answer([&] { return talvex::tabs::JsonString(CopyResultsText(*session, TabNamed(tab))); });
 }
 
 // The controls' table: the tabs, every control's name and kind, the spinners.

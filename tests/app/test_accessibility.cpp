@@ -8,11 +8,15 @@
 // screen_reader/screen_reader_view.py.
 #include "TestSupport.h"
 
+#include "controls/ResultField.h"
+#include "tabs/ControlTable.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -157,6 +161,30 @@ private slots:
                                    widget->parentWidget()->objectName(), name, value);
         }
         QCOMPARE(checked, 84 + 3 + 14); // controls, the tab strip and its arrows, result fields
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A result is heard by the name it is copied under (the controls' table
+    // words the copies), and every result the pages mark has one.
+    void everyResultIsHeardByTheNameItIsCopiedUnder()
+    {
+        QStringList faults;
+        QSet<QString> named;
+        for (const talvex::tabs::ControlRow& entry : talvex::tabs::ControlRows()) {
+            if (!entry.resultName)
+                continue;
+            named << QLatin1String(entry.name);
+            auto* result = Find<QWidget>(w.get(), entry.name);
+            if (result->accessibleName() != QLatin1String(entry.resultName))
+                faults << QStringLiteral("%1: heard as \"%2\", copied as \"%3\"")
+                              .arg(QLatin1String(entry.name), result->accessibleName(),
+                                   QLatin1String(entry.resultName));
+        }
+        for (QWidget* widget : w->findChildren<QWidget*>()) {
+            if (talvex::app::IsResult(widget) && !named.contains(widget->objectName()))
+                faults << widget->objectName() + QStringLiteral(": a result without a name to copy it under");
+        }
+        QCOMPARE(named.size(), 15);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -271,6 +271,10 @@ void BarrageTest::unitBarrage()
     BarrageTab t = OpenBarrageTab();
 
     PickWithKeys(t.attType, c.attacker);
+    // The spotter box is on the unit panel: set before a ship target hides
+    // it, it keeps its state and still counts.
+    if (t.spotter->isEnabled())
+        SetChecked(t.spotter, c.spotter);
     if (c.target != 0)
         PickWithKeys(t.defType, c.target);
     if (c.target == 0) { // the unit panel is shown only for ground units
@@ -279,8 +283,6 @@ void BarrageTest::unitBarrage()
         PickWithKeys(t.hog, c.hog);
         SetChecked(t.stratMode, c.stratMode);
     }
-    if (t.spotter->isEnabled())
-        SetChecked(t.spotter, c.spotter);
     QCOMPARE(t.spotter->isChecked(), c.spotter);
     TypeInto(t.points, QString::fromLatin1(c.points));
 
@@ -421,7 +423,6 @@ void BarrageTest::anUnselectedLineStaysUnselected()
 void BarrageTest::attackerTypeSetsTheSpotter()
 {
     BarrageTab t = OpenBarrageTab();
-    PickWithKeys(t.defType, 1);
     TypeInto(t.points, "40");
     ScriptDice(t.window.get(), {3, 3, 3});
     Click(t.resolve);
@@ -440,7 +441,7 @@ void BarrageTest::attackerTypeSetsTheSpotter()
     QVERIFY(t.spotter->isChecked() && t.spotter->isEnabled());
 
     // Nothing else moves.
-    QCOMPARE(t.defType->currentIndex(), 1);
+    QCOMPARE(t.defType->currentIndex(), 0);
     QCOMPARE(t.points->text(), QString("40"));
     QCOMPARE(t.fields(), fields);
 }

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <QToolButton>
+
 #include <array>
 #include <new>
 #include <string>
@@ -249,31 +251,28 @@ private slots:
         }
     }
 
-    void spinnerStepsWithinItsRangeAndNeverLimitsTyping()
+    // The arrows and the Up and Down keys in the edit ask for a step, while
+    // the spinner is enabled; the keys do not reach the edit. Where a step
+    // goes is the session's to say (tabs::SpinnerModel).
+    void spinnerAsksForStepsFromItsArrowsAndKeys()
     {
         Harness h;
-        h.rules.onChange(h.edit, [&] { h.events << h.edit->text(); });
-        h.edit->setText("3");
-        h.events.clear();
-        h.spinner->associate(h.edit, -1, 4, &h.rules);
-        h.spinner->stepBy(1);
-        h.spinner->stepBy(1);
-        h.spinner->stepBy(1); // held at 4, no wrap, no change
-        QCOMPARE(h.events, (QStringList{"4"}));
-        QCOMPARE(h.edit->text(), QString("4"));
-        h.spinner->stepBy(1);
-        QCOMPARE(h.edit->text(), QString("4"));
-
+        QList<int> steps;
+        QObject::connect(h.spinner, &UpDown::stepped, [&](int delta) { steps << delta; });
+        h.spinner->attach(h.edit);
         TypeInto(h.edit, "99"); // typing is not limited
+        const QList<QToolButton*> arrows = h.spinner->findChildren<QToolButton*>();
+        QCOMPARE(arrows.size(), 2);
+        Click(arrows.first());
+        Click(arrows.last());
+        QTest::keyClick(h.edit, Qt::Key_Up);
+        QTest::keyClick(h.edit, Qt::Key_Down);
+        QCOMPARE(steps, (QList<int>{1, -1, 1, -1}));
         QCOMPARE(h.edit->text(), QString("99"));
-        h.spinner->stepBy(-1); // a step starts from the typed number, held in range
-        QCOMPARE(h.edit->text(), QString("3"));
-        QTest::keyClick(h.edit, Qt::Key_Down);
-        QTest::keyClick(h.edit, Qt::Key_Down);
-        QTest::keyClick(h.edit, Qt::Key_Down);
-        QTest::keyClick(h.edit, Qt::Key_Down);
-        QTest::keyClick(h.edit, Qt::Key_Down);
-        QCOMPARE(h.edit->text(), QString("-1"));
+
+        h.spinner->setEnabled(false);
+        QTest::keyClick(h.edit, Qt::Key_Up);
+        QCOMPARE(steps.size(), 4);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <optional>
 
@@ -173,12 +174,17 @@ private slots:
         for (const auto& [name, hint] : hints)
             QCOMPARE(Find<QWidget>(w, name)->toolTip(), QString::fromUtf8(hint));
 
-        const std::tuple<const char*, int, int> ranges[] = {
-            {"udAttAR", -10, 10}, {"udDefAR", -10, 10}, {"udDefHog", 0, 4}};
-        for (const auto& [name, min, max] : ranges) {
-            const UpDown* spinner = Find<UpDown>(w, name);
-            QCOMPARE(spinner->minimum(), min);
-            QCOMPARE(spinner->maximum(), max);
+        // Each spinner's arrows stop at its range's ends, never wrapping.
+        const std::tuple<const char*, QLineEdit*, int, int> ranges[] = {
+            {"udAttAR", t.attAR, -10, 10}, {"udDefAR", t.defAR, -10, 10}, {"udDefHog", t.defHog, 0, 4}};
+        for (const auto& [name, edit, min, max] : ranges) {
+            const QList<QToolButton*> arrows = Find<UpDown>(w, name)->findChildren<QToolButton*>();
+            for (int i = 0; i < 25; ++i)
+                Click(arrows.first());
+            QCOMPARE(edit->text(), QString::number(max));
+            for (int i = 0; i < 25; ++i)
+                Click(arrows.last());
+            QCOMPARE(edit->text(), QString::number(min));
         }
         // The spinner does not limit typing: a level of 7 stays as typed.
         TypeInto(t.defHog, QStringLiteral("7"));

@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 
 #include "core/misc/MiscRolls.h"
-#include "pages/MiscLists.h"
+#include "tabs/MiscChoices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,10 +56,10 @@ void MiscTabTest::startUpSelectsFirstAirDropType()
     QCOMPARE(list->isEditable(), false);
     // Every type of the rules has an item of its own.
     QCOMPARE(list->count(), talvex::kAirDropTypeCount);
-    QSet<int> positions;
-    for (int type = 0; type < talvex::kAirDropTypeCount; ++type)
-        positions.insert(talvex::app::misc::kAirDropList.positionOf(static_cast<talvex::AirDropType>(type)));
-    QCOMPARE(positions.size(), talvex::kAirDropTypeCount);
+    QSet<int> types;
+    for (const auto& item : talvex::tabs::kAirDropItems)
+        types.insert(static_cast<int>(item.value));
+    QCOMPARE(types.size(), talvex::kAirDropTypeCount);
     for (const char* name : {"cb5OOS", "cbSelfInflicted", "cbAirDropAllied", "cbAirDropSoviet"})
         QVERIFY2(!Find<QCheckBox>(window.get(), name)->isChecked(), name);
     QVERIFY(Find<QCheckBox>(window.get(), "cbShowDice")->isChecked());

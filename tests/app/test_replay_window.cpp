@@ -78,12 +78,12 @@ QString ToneOf(const QLabel* field)
 {
     const QColor colour = Background(field);
     if (colour == talvex::app::kResultGreen)
-        return QStringLiteral("Good");
+        return QStringLiteral("good");
     if (colour == talvex::app::kResultRed)
-        return QStringLiteral("Bad");
+        return QStringLiteral("bad");
     if (colour == talvex::app::clScrollBar())
-        return QStringLiteral("Neutral");
-    return QStringLiteral("Cleared");
+        return QStringLiteral("neutral");
+    return QStringLiteral("cleared");
 }
 
 // The six face counts of the Stats tab.

@@ -42,8 +42,8 @@ TEST(AirTab, ResolveAtAShowsTheDiceAndTheResult)
         SCOPED_TRACE(c.attacker + " against " + c.defender);
         TestSession t;
         AirTab& air = t.session.air;
-        air.attackerRating = c.attacker;
-        air.defenderRating = c.defender;
+        air.inputs.attackerRating = c.attacker;
+        air.inputs.defenderRating = c.defender;
         t.script(c.dice);
         air.resolveAtA();
         EXPECT_EQ(air.ataDice.text(), c.diceText);
@@ -73,8 +73,8 @@ TEST(AirTab, ResolveAtARollsBeforeReadingTheRatings)
         t.script({4, 4, 6, 1, 1, 1});
         air.resolveAtA();
         const std::uint64_t written = air.ataResult.written();
-        air.attackerRating = c.attacker;
-        air.defenderRating = c.defender;
+        air.inputs.attackerRating = c.attacker;
+        air.inputs.defenderRating = c.defender;
         EXPECT_EQ(StopOf([&] { air.resolveAtA(); }), c.message);
         EXPECT_EQ(StopOf([&] { air.ataChanceInputs(); }), c.message);
         EXPECT_EQ(t.diceRolled(), 6);
@@ -96,13 +96,13 @@ struct FlakSources {
 
 void SetSources(AirTab& air, const FlakSources& s)
 {
-    air.airBase = s.airBase;
-    air.hqs = s.hqs;
-    air.shipFlak = s.shipFlak;
-    air.capZone = s.capZone;
-    air.escort = s.escort;
-    air.cap = s.cap;
-    air.strategicBombers = s.bombers;
+    air.inputs.airBase = s.airBase;
+    air.inputs.hqs = s.hqs;
+    air.inputs.shipFlak = s.shipFlak;
+    air.inputs.capZone = s.capZone;
+    air.inputs.escort = s.escort;
+    air.inputs.cap = s.cap;
+    air.inputs.strategicBombers = s.bombers;
 }
 
 TEST(AirTab, FlakTotalFollowsEverySource)
@@ -166,7 +166,7 @@ TEST(AirTab, UnreadableCountKeepsTheSumBeforeIt)
         SCOPED_TRACE(c.name);
         TestSession t;
         AirTab& air = t.session.air;
-        air.hqs = "3";
+        air.inputs.hqs = "3";
         air.updateFlak();
         const std::uint64_t written = air.flakTotal.written();
         SetSources(air, c.sources);
@@ -185,7 +185,7 @@ TEST(AirTab, FlakResolvedAgainstAPartialTotal)
     AirTab& air = t.session.air;
     SetSources(air, {AirBase::Level3, "9", ""});
     EXPECT_NE(StopOf([&] { air.updateFlak(); }), "");
-    air.planes = "2";
+    air.inputs.planes = "2";
     t.script({1, 1, 1, 1, 2});
     air.resolveFlak();
     EXPECT_EQ(TextsOf(air.flakPlanes), (Lines{"1. Abort", "2. Abort"}));
@@ -197,33 +197,33 @@ TEST(AirTab, FlakResolvedAgainstAPartialTotal)
 TEST(AirTab, LeavingACountKeepsItInBounds)
 {
     struct Case {
-        std::string AirTab::*count;
+        std::string AirInputs::*count;
         void (AirTab::*leave)();
         std::string typed, kept, header;
     };
     // clang-format off
     const Case cases[] = {
-        {&AirTab::planes,   &AirTab::leavePlanes,   "7",          "4",  "0 pts"},
-        {&AirTab::planes,   &AirTab::leavePlanes,   "2147483647", "4",  "0 pts"},
-        {&AirTab::planes,   &AirTab::leavePlanes,   "0",          "1",  "0 pts"},
-        {&AirTab::planes,   &AirTab::leavePlanes,   "-3",         "1",  "0 pts"},
-        {&AirTab::planes,   &AirTab::leavePlanes,   "03",         "03", "0 pts"},
-        {&AirTab::hqs,      &AirTab::leaveHqs,      "-2",         "0",  "0 pts"},
-        {&AirTab::hqs,      &AirTab::leaveHqs,      "2",          "2",  "2 pts"},
-        {&AirTab::shipFlak, &AirTab::leaveShipFlak, "-4",         "0",  "0 pts"},
-        {&AirTab::shipFlak, &AirTab::leaveShipFlak, "8",          "8",  "5 pts"},
-        {&AirTab::cap,      &AirTab::leaveCap,      "-1",         "0",  "0 pts"},
+        {&AirInputs::planes,   &AirTab::leavePlanes,   "7",          "4",  "0 pts"},
+        {&AirInputs::planes,   &AirTab::leavePlanes,   "2147483647", "4",  "0 pts"},
+        {&AirInputs::planes,   &AirTab::leavePlanes,   "0",          "1",  "0 pts"},
+        {&AirInputs::planes,   &AirTab::leavePlanes,   "-3",         "1",  "0 pts"},
+        {&AirInputs::planes,   &AirTab::leavePlanes,   "03",         "03", "0 pts"},
+        {&AirInputs::hqs,      &AirTab::leaveHqs,      "-2",         "0",  "0 pts"},
+        {&AirInputs::hqs,      &AirTab::leaveHqs,      "2",          "2",  "2 pts"},
+        {&AirInputs::shipFlak, &AirTab::leaveShipFlak, "-4",         "0",  "0 pts"},
+        {&AirInputs::shipFlak, &AirTab::leaveShipFlak, "8",          "8",  "5 pts"},
+        {&AirInputs::cap,      &AirTab::leaveCap,      "-1",         "0",  "0 pts"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         TestSession t;
         AirTab& air = t.session.air;
-        air.capZone = true;
-        air.*c.count = c.typed;
+        air.inputs.capZone = true;
+        air.inputs.*c.count = c.typed;
         air.updateFlak(); // as each keystroke does
         (air.*c.leave)();
-        EXPECT_EQ(air.*c.count, c.kept);
+        EXPECT_EQ(air.inputs.*c.count, c.kept);
         EXPECT_EQ(air.flakTotal.text(), c.header);
         EXPECT_TRUE(t.carriedOn.empty());
     }
@@ -233,12 +233,12 @@ TEST(AirTab, LeavingACountItCannotReadStopsAndKeepsIt)
 {
     TestSession t;
     AirTab& air = t.session.air;
-    air.planes = "two";
+    air.inputs.planes = "two";
     EXPECT_EQ(StopOf([&] { air.leavePlanes(); }), "'two' is not a valid integer value");
-    EXPECT_EQ(air.planes, "two");
-    air.cap = "";
+    EXPECT_EQ(air.inputs.planes, "two");
+    air.inputs.cap = "";
     EXPECT_EQ(StopOf([&] { air.leaveCap(); }), "'' is not a valid integer value");
-    EXPECT_EQ(air.cap, "");
+    EXPECT_EQ(air.inputs.cap, "");
 }
 
 // The count set back to 0 runs the total as an event of its own: an error
@@ -247,11 +247,11 @@ TEST(AirTab, CountSetByAnExitCarriesOnAfterAnError)
 {
     TestSession t;
     AirTab& air = t.session.air;
-    air.hqs = "-1";
-    air.shipFlak = "x";
+    air.inputs.hqs = "-1";
+    air.inputs.shipFlak = "x";
     EXPECT_EQ(StopOf([&] { air.leaveHqs(); }), "");
     EXPECT_EQ(t.carriedOn, Lines{"'x' is not a valid integer value"});
-    EXPECT_EQ(air.hqs, "0");
+    EXPECT_EQ(air.inputs.hqs, "0");
 }
 
 // ---- Patrol zone, escort, strategic bombers --------------------------------------
@@ -261,40 +261,40 @@ TEST(AirTab, PatrolZoneEscortAndBombersClicks)
     TestSession t;
     AirTab& air = t.session.air;
     // Start-up: the escort box ticked but unusable, its caption as for none.
-    EXPECT_TRUE(air.escort);
-    EXPECT_FALSE(air.escortEnabled);
-    EXPECT_FALSE(air.capEnabled);
-    EXPECT_EQ(air.capCaption, "# CAP Units");
+    EXPECT_TRUE(air.inputs.escort);
+    EXPECT_FALSE(air.escortEnabled());
+    EXPECT_FALSE(air.capEnabled());
+    EXPECT_EQ(air.capCaption(), "# CAP Units");
 
-    air.capZone = true;
+    air.inputs.capZone = true;
     air.clickCapZone();
-    EXPECT_TRUE(air.escortEnabled && air.escort && air.capEnabled);
-    EXPECT_EQ(air.capCaption, "# CAP AtA >= Escort AtA");
+    EXPECT_TRUE(air.escortEnabled() && air.inputs.escort && air.capEnabled());
+    EXPECT_EQ(air.capCaption(), "# CAP AtA >= Escort AtA");
 
-    air.cap = "2";
+    air.inputs.cap = "2";
     air.updateFlak();
     EXPECT_EQ(air.flakTotal.text(), "2 pts");
-    air.escort = false;
+    air.inputs.escort = false;
     air.clickEscort();
     EXPECT_EQ(air.flakTotal.text(), "4 pts");
-    EXPECT_EQ(air.capCaption, "# CAP Units");
+    EXPECT_EQ(air.capCaption(), "# CAP Units");
 
     // The bombers box runs the zone's action: escort ticked again, CAP "0".
-    air.strategicBombers = true;
+    air.inputs.strategicBombers = true;
     air.clickStrategicBombers();
-    EXPECT_TRUE(air.escort && air.escortEnabled && air.capEnabled);
-    EXPECT_EQ(air.cap, "0");
-    EXPECT_EQ(air.capCaption, "# CAP AtA >= Escort AtA");
+    EXPECT_TRUE(air.inputs.escort && air.escortEnabled() && air.capEnabled());
+    EXPECT_EQ(air.inputs.cap, "0");
+    EXPECT_EQ(air.capCaption(), "# CAP AtA >= Escort AtA");
     EXPECT_EQ(air.flakTotal.text(), "0 pts");
 
-    air.cap = "3";
+    air.inputs.cap = "3";
     air.updateFlak();
     EXPECT_EQ(air.flakTotal.text(), "2 pts"); // 3 halved up
-    air.capZone = false;
+    air.inputs.capZone = false;
     air.clickCapZone();
-    EXPECT_TRUE(air.escort);
-    EXPECT_FALSE(air.escortEnabled || air.capEnabled);
-    EXPECT_EQ(air.cap, "0");
+    EXPECT_TRUE(air.inputs.escort);
+    EXPECT_FALSE(air.escortEnabled() || air.capEnabled());
+    EXPECT_EQ(air.inputs.cap, "0");
     EXPECT_EQ(air.flakTotal.text(), "0 pts");
     EXPECT_TRUE(t.carriedOn.empty());
 }
@@ -316,30 +316,30 @@ TEST(AirTab, BoxClickStopsWhereTheTotalFails)
     const Case cases[] = {
         {"escort unticked: the caption stays",
          [](AirTab& air) {
-             air.capZone = true;
+             air.inputs.capZone = true;
              air.clickCapZone();
-             air.cap = "2";
-             air.hqs = "";
-             air.escort = false;
+             air.inputs.cap = "2";
+             air.inputs.hqs = "";
+             air.inputs.escort = false;
          },
          &AirTab::clickEscort,
          {false, true, true, "# CAP AtA >= Escort AtA", "2"}},
         {"zone ticked: the escort box usable, the units not yet",
          [](AirTab& air) {
-             air.shipFlak = "z";
-             air.capZone = true;
+             air.inputs.shipFlak = "z";
+             air.inputs.capZone = true;
          },
          &AirTab::clickCapZone,
          {true, true, false, "# CAP Units", "0"}},
         {"zone unticked with escort off: fails inside ticking the escort box",
          [](AirTab& air) {
-             air.capZone = true;
+             air.inputs.capZone = true;
              air.clickCapZone();
-             air.escort = false;
+             air.inputs.escort = false;
              air.clickEscort();
-             air.cap = "3";
-             air.shipFlak = "z";
-             air.capZone = false;
+             air.inputs.cap = "3";
+             air.inputs.shipFlak = "z";
+             air.inputs.capZone = false;
          },
          &AirTab::clickCapZone,
          {true, false, true, "# CAP Units", "3"}},
@@ -351,11 +351,11 @@ TEST(AirTab, BoxClickStopsWhereTheTotalFails)
         c.before(air);
         const std::string header = air.flakTotal.text();
         EXPECT_NE(StopOf([&] { (air.*c.click)(); }), "");
-        EXPECT_EQ(air.escort, c.shows.escort);
-        EXPECT_EQ(air.escortEnabled, c.shows.escortEnabled);
-        EXPECT_EQ(air.capEnabled, c.shows.capEnabled);
-        EXPECT_EQ(air.capCaption, c.shows.caption);
-        EXPECT_EQ(air.cap, c.shows.cap);
+        EXPECT_EQ(air.inputs.escort, c.shows.escort);
+        EXPECT_EQ(air.escortEnabled(), c.shows.escortEnabled);
+        EXPECT_EQ(air.capEnabled(), c.shows.capEnabled);
+        EXPECT_EQ(air.capCaption(), c.shows.caption);
+        EXPECT_EQ(air.inputs.cap, c.shows.cap);
         EXPECT_EQ(air.flakTotal.text(), header);
         EXPECT_TRUE(t.carriedOn.empty());
     }
@@ -369,24 +369,24 @@ TEST(AirTab, ResetBringsBackTheStart)
     AirTab& air = t.session.air;
     SetSources(air, {AirBase::Level3, "2", "1", true, true, "2", false});
     air.clickCapZone();
-    air.escort = false;
+    air.inputs.escort = false;
     air.clickEscort();
-    air.strategicBombers = true;
+    air.inputs.strategicBombers = true;
     air.clickStrategicBombers();
-    air.planes = "3";
+    air.inputs.planes = "3";
     t.script({6, 6, 1, 1, 2, 3});
     air.resolveFlak();
     ASSERT_FALSE(air.flakPlanes.empty());
 
     air.resetFlak();
-    EXPECT_EQ(air.planes, "1");
-    EXPECT_EQ(air.airBase, AirBase::None);
-    EXPECT_EQ(air.hqs, "0");
-    EXPECT_EQ(air.shipFlak, "0");
-    EXPECT_EQ(air.cap, "0");
-    EXPECT_FALSE(air.capZone || air.strategicBombers);
-    EXPECT_TRUE(air.escort);
-    EXPECT_FALSE(air.escortEnabled || air.capEnabled);
+    EXPECT_EQ(air.inputs.planes, "1");
+    EXPECT_EQ(air.inputs.airBase, AirBase::None);
+    EXPECT_EQ(air.inputs.hqs, "0");
+    EXPECT_EQ(air.inputs.shipFlak, "0");
+    EXPECT_EQ(air.inputs.cap, "0");
+    EXPECT_FALSE(air.inputs.capZone || air.inputs.strategicBombers);
+    EXPECT_TRUE(air.inputs.escort);
+    EXPECT_FALSE(air.escortEnabled() || air.capEnabled());
     EXPECT_TRUE(air.flakPlanes.empty());
     EXPECT_EQ(air.flakDice.text(), "");
     EXPECT_EQ(air.flakTotal.text(), "0 pts");
@@ -402,16 +402,16 @@ TEST(AirTab, ResetCarriesOnAfterAnErrorInTheTotal)
     AirTab& air = t.session.air;
     SetSources(air, {AirBase::Level3, "2"});
     air.updateFlak();
-    air.shipFlak = "x";
+    air.inputs.shipFlak = "x";
     std::vector<std::string> whenShown;
     t.onCarriedOn = [&] {
-        whenShown.push_back(air.hqs + "|" + air.shipFlak + "|" + CaptionOf(kAirBaseItems, air.airBase) + "|"
-                            + air.flakTotal.text());
+        whenShown.push_back(air.inputs.hqs + "|" + air.inputs.shipFlak + "|"
+                            + CaptionOf(kAirBaseItems, air.inputs.airBase) + "|" + air.flakTotal.text());
     };
     EXPECT_EQ(StopOf([&] { air.resetFlak(); }), "");
     EXPECT_EQ(t.carriedOn, Lines{"'x' is not a valid integer value"});
     EXPECT_EQ(whenShown, Lines{"0|x|None|4 pts"});
-    EXPECT_EQ(air.shipFlak, "0");
+    EXPECT_EQ(air.inputs.shipFlak, "0");
     EXPECT_EQ(air.flakTotal.text(), "0 pts");
 }
 
@@ -447,16 +447,16 @@ TEST(AirTab, ResolveFlakWritesEveryPlaneLine)
         SCOPED_TRACE(c.name);
         TestSession t;
         AirTab& air = t.session.air;
-        air.airBase = c.airBase;
-        air.hqs = c.hqs;
+        air.inputs.airBase = c.airBase;
+        air.inputs.hqs = c.hqs;
         air.updateFlak();
-        air.planes = c.planes;
+        air.inputs.planes = c.planes;
         EXPECT_EQ(air.flakChanceInputs().planes, static_cast<int>(c.lines.size()));
         t.script(c.dice);
         air.resolveFlak();
         EXPECT_EQ(air.flakDice.text(), c.diceText);
         EXPECT_EQ(TextsOf(air.flakPlanes), c.lines);
-        EXPECT_EQ(air.planes, c.planesAfter);
+        EXPECT_EQ(air.inputs.planes, c.planesAfter);
         EXPECT_EQ(t.diceRolled(), static_cast<std::int64_t>(c.dice.size()));
         // Written in order: the dice, then each plane from the top.
         std::uint64_t previous = air.flakDice.written();
@@ -476,7 +476,7 @@ TEST(AirTab, UnreadablePlanesCountStopsBeforeAnyDie)
     t.script({4, 4, 6});
     air.resolveFlak();
     ASSERT_EQ(TextsOf(air.flakPlanes), Lines{"1. OK"});
-    air.planes = "x";
+    air.inputs.planes = "x";
     EXPECT_EQ(StopOf([&] { air.resolveFlak(); }), "'x' is not a valid integer value");
     EXPECT_TRUE(air.flakPlanes.empty());
     EXPECT_EQ(air.flakDice.text(), "Flak DR: 8 / Hit dr : 6");
@@ -489,9 +489,9 @@ TEST(AirTab, InputsInWords)
     TestSession t;
     AirTab& air = t.session.air;
     EXPECT_EQ(air.inputsText(), "AtA 4 against 4; flak 0 pts, 1 plane");
-    air.attackerRating = " 7";
-    air.defenderRating = "%1";
-    air.planes = "9";
+    air.inputs.attackerRating = " 7";
+    air.inputs.defenderRating = "%1";
+    air.inputs.planes = "9";
     SetSources(air, {AirBase::Level3, "9", ""});
     EXPECT_NE(StopOf([&] { air.updateFlak(); }), "");
     EXPECT_EQ(air.inputsText(), "AtA  7 against %1; flak 11 pts, 9 planes");

@@ -19,52 +19,27 @@ const Lines kSupplyLines{"1         1T", "2-4       1T", "5-8       1T", "9-12  
 const Lines kFacilityLines{"1-4       1T", "5-10      1T", "11-20     2T",
                            "21-40     4T", "41-80     6T", "81+       8T"};
 
-// What the player sets, in the order a player sets it: the attacker and the
-// target first (each pick resets others), then the rest.
-struct Inputs {
-    BarrageAttacker attacker = BarrageAttacker::Artillery;
-    BarrageTarget target = BarrageTarget::GroundUnit;
-    ReBand re = ReBand::Over1To3;
-    Terrain unitTerrain = Terrain::Open;
-    HedgehogLevel hedgehog = HedgehogLevel::None;
-    bool strategicMove = false;
-    bool spotter = true;
-    SupplyPoints supplyPoints = SupplyPoints::ZeroTo5;
-    Terrain supplyTerrain = Terrain::Open;
-    bool supplyHedgehog = false;
-    FacilityKind facility = FacilityKind::AirBase;
-    std::string points = "8";
-};
-
-void Set(BarrageTab& tab, const Inputs& in)
+// What the player sets: the attacker and the target first (each pick
+// resets others), then the rest as `in` has it.
+void Set(BarrageTab& tab, const BarrageInputs& in)
 {
-    tab.pickAttacker(in.attacker);
+    tab.pickAttacker(in.unit.attacker);
     tab.pickTarget(in.target);
-    tab.re = in.re;
-    tab.unitTerrain = in.unitTerrain;
-    tab.hedgehog = in.hedgehog;
-    tab.strategicMove = in.strategicMove;
-    tab.spotter = in.spotter;
-    tab.supplyPoints = in.supplyPoints;
-    tab.supplyTerrain = in.supplyTerrain;
-    tab.supplyHedgehog = in.supplyHedgehog;
-    tab.facility = in.facility;
-    tab.points = in.points;
+    tab.inputs = in;
 }
 
 // Every input away from its start, against supply.
-const Inputs kAllChanged{.attacker = BarrageAttacker::AirNormalRange,
-                         .target = BarrageTarget::Supply,
-                         .re = ReBand::Over6,
-                         .unitTerrain = Terrain::ExtrClose,
-                         .hedgehog = HedgehogLevel::ThreeOrFour,
-                         .strategicMove = true,
-                         .spotter = false,
-                         .supplyPoints = SupplyPoints::FifteenPlus,
-                         .supplyTerrain = Terrain::VeryClose,
-                         .supplyHedgehog = true,
-                         .facility = FacilityKind::Railroad,
-                         .points = "99"};
+const BarrageInputs kAllChanged{
+    .target = BarrageTarget::Supply,
+    .points = "99",
+    .unit = {.attacker = BarrageAttacker::AirNormalRange,
+             .re = ReBand::Over6,
+             .terrain = Terrain::ExtrClose,
+             .hedgehog = HedgehogLevel::ThreeOrFour,
+             .strategicMove = true,
+             .spotter = false},
+    .supply = {.supplyPoints = SupplyPoints::FifteenPlus, .terrain = Terrain::VeryClose, .hedgehog = true},
+    .facility = FacilityKind::Railroad};
 
 // The three result fields as one string, to compare before and after.
 std::string Fields(const BarrageTab& tab)
@@ -79,7 +54,7 @@ constexpr auto kGreen = FieldTone::Good;
 // row before it did not have, and changes what is shown.
 struct ResolveCase {
     const char* name;
-    Inputs in;
+    BarrageInputs in;
     std::vector<int> dice; // ground units and ships: the Barrage DR (2d6), then the kicker
     std::string fields;    // result | column | dice
     FieldTone tone;
@@ -91,25 +66,25 @@ const ResolveCase kResolveCases[] = {
     {"start", {}, {4, 4, 3}, "DG | 8/8 | 8/3", kRed},
     {"points below the column", {.points = "7.9"}, {4, 4, 1}, "no effect | 5/5 | 8/1", kGreen},
     {"regional separator", {.points = "7,9"}, {4, 4, 1}, "no effect | 5/5 | 8/1", kGreen, ","},
-    {"RE band", {.re = ReBand::OneOrLess}, {4, 4, 1}, "no effect | 8/5 | 8/1", kGreen},
-    {"unit terrain", {.unitTerrain = Terrain::Close}, {4, 4, 1}, "no effect | 8/5 | 8/1", kGreen},
-    {"hedgehog", {.hedgehog = HedgehogLevel::ThreeOrFour, .points = "25"}, {4, 4, 4}, "DG | 25/17 | 8/4", kRed},
-    {"strategic move", {.strategicMove = true}, {4, 5, 4}, "Lose 1 Step, DG | 8/25 | 9/4", kRed},
-    {"no spotter", {.spotter = false, .points = "41"}, {4, 4, 6}, "DG | 41/17 | 8/6", kRed},
-    {"air, short range", {.attacker = BarrageAttacker::AirShortRange}, {3, 4, 1}, "DG | 8/12 | 7/1", kRed},
-    {"a ship's barrage", {.attacker = BarrageAttacker::Ship, .re = ReBand::Over6, .spotter = false, .points = "117"},
+    {"RE band", {.unit = {.re = ReBand::OneOrLess}}, {4, 4, 1}, "no effect | 8/5 | 8/1", kGreen},
+    {"unit terrain", {.unit = {.terrain = Terrain::Close}}, {4, 4, 1}, "no effect | 8/5 | 8/1", kGreen},
+    {"hedgehog", {.points = "25", .unit = {.hedgehog = HedgehogLevel::ThreeOrFour}}, {4, 4, 4}, "DG | 25/17 | 8/4", kRed},
+    {"strategic move", {.unit = {.strategicMove = true}}, {4, 5, 4}, "Lose 1 Step, DG | 8/25 | 9/4", kRed},
+    {"no spotter", {.points = "41", .unit = {.spotter = false}}, {4, 4, 6}, "DG | 41/17 | 8/6", kRed},
+    {"air, short range", {.unit = {.attacker = BarrageAttacker::AirShortRange}}, {3, 4, 1}, "DG | 8/12 | 7/1", kRed},
+    {"a ship's barrage", {.points = "117", .unit = {.attacker = BarrageAttacker::Ship, .re = ReBand::Over6, .spotter = false}},
      {6, 6, 1}, "Lose 2 Steps, DG | 117/117 | 12/1", kRed},
-    {"at a ship", {.target = BarrageTarget::Ship, .spotter = false, .points = "41"}, {4, 4, 4},
+    {"at a ship", {.target = BarrageTarget::Ship, .points = "41", .unit = {.spotter = false}}, {4, 4, 4},
      "Lose 1 Step, DG | 41/17 | 8/4", kRed},
     {"at a ship, a spotter", {.target = BarrageTarget::Ship, .points = "3"}, {6, 5, 2}, "DG | 3/3 | 11/2", kRed},
-    {"supply points", {.target = BarrageTarget::Supply, .supplyPoints = SupplyPoints::FifteenPlus, .points = "13"},
+    {"supply points", {.target = BarrageTarget::Supply, .points = "13", .supply = {.supplyPoints = SupplyPoints::FifteenPlus}},
      {6}, "30% | 13/49 | 6", kRed},
-    {"supply terrain and hedgehog", {.target = BarrageTarget::Supply, .supplyPoints = SupplyPoints::FifteenPlus,
-     .supplyTerrain = Terrain::ExtrClose, .supplyHedgehog = true, .points = "13"}, {1}, "no effect | 13/5 | 1", kGreen},
+    {"supply terrain and hedgehog", {.target = BarrageTarget::Supply, .points = "13",
+     .supply = {.supplyPoints = SupplyPoints::FifteenPlus, .terrain = Terrain::ExtrClose, .hedgehog = true}}, {1}, "no effect | 13/5 | 1", kGreen},
     {"air base", {.target = BarrageTarget::Facility, .points = "11"}, {6}, "1 Hit & AB | 11 | 6", kRed},
-    {"port", {.target = BarrageTarget::Facility, .facility = FacilityKind::Port, .points = "21"}, {5},
+    {"port", {.target = BarrageTarget::Facility, .points = "21", .facility = FacilityKind::Port}, {5},
      "2 Hits | 21 | 5", kRed},
-    {"railroad", {.target = BarrageTarget::Facility, .facility = FacilityKind::Railroad, .points = "11"}, {6},
+    {"railroad", {.target = BarrageTarget::Facility, .points = "11", .facility = FacilityKind::Railroad}, {6},
      "Interdicted | 11 | 6", kRed},
 };
 // clang-format on
@@ -160,14 +135,14 @@ TEST(BarrageTab, UnreadablePointsStopAfterTheDice)
         const FieldTone tone = tab.result.tone();
         const std::uint64_t written = tab.roll.written();
 
-        tab.points = c.points;
+        tab.inputs.points = c.points;
         EXPECT_EQ(StopOf([&] { tab.resolveBarrage(); }), "'" + c.points + "' is not a valid floating point value");
         EXPECT_EQ(t.diceRolled(), 2 * c.dice);
         EXPECT_EQ(Fields(tab), shown);
         EXPECT_EQ(tab.result.tone(), tone);
         for (const ResultField* field : {&tab.result, &tab.column, &tab.roll})
             EXPECT_LE(field->written(), written);
-        EXPECT_EQ(tab.points, c.points);
+        EXPECT_EQ(tab.inputs.points, c.points);
     }
 }
 
@@ -199,23 +174,23 @@ TEST(BarrageTab, PickingATargetShowsItsPanelListAndPoints)
         const std::uint64_t fills = tab.columnListFills();
 
         tab.pickTarget(c.target);
-        EXPECT_EQ(tab.target, c.target);
+        EXPECT_EQ(tab.inputs.target, c.target);
         EXPECT_EQ(tab.panel(), c.target);
         EXPECT_EQ(tab.columnLines(), *c.lines);
         EXPECT_EQ(tab.pickedLine(), std::nullopt);
         EXPECT_GT(tab.columnListFills(), fills);
-        EXPECT_EQ(tab.points, c.points);
-        EXPECT_EQ(tab.re, ReBand::Over1To3);
-        EXPECT_EQ(tab.unitTerrain, Terrain::Open);
-        EXPECT_EQ(tab.hedgehog, HedgehogLevel::None);
-        EXPECT_FALSE(tab.strategicMove);
-        EXPECT_FALSE(tab.spotter);
+        EXPECT_EQ(tab.inputs.points, c.points);
+        EXPECT_EQ(tab.inputs.unit.re, ReBand::Over1To3);
+        EXPECT_EQ(tab.inputs.unit.terrain, Terrain::Open);
+        EXPECT_EQ(tab.inputs.unit.hedgehog, HedgehogLevel::None);
+        EXPECT_FALSE(tab.inputs.unit.strategicMove);
+        EXPECT_FALSE(tab.inputs.unit.spotter);
         EXPECT_TRUE(tab.spotterEnabled());
-        EXPECT_EQ(tab.attacker, BarrageAttacker::AirNormalRange);
-        EXPECT_EQ(tab.supplyPoints, SupplyPoints::FifteenPlus);
-        EXPECT_EQ(tab.supplyTerrain, Terrain::VeryClose);
-        EXPECT_TRUE(tab.supplyHedgehog);
-        EXPECT_EQ(tab.facility, FacilityKind::Railroad);
+        EXPECT_EQ(tab.inputs.unit.attacker, BarrageAttacker::AirNormalRange);
+        EXPECT_EQ(tab.inputs.supply.supplyPoints, SupplyPoints::FifteenPlus);
+        EXPECT_EQ(tab.inputs.supply.terrain, Terrain::VeryClose);
+        EXPECT_TRUE(tab.inputs.supply.hedgehog);
+        EXPECT_EQ(tab.inputs.facility, FacilityKind::Railroad);
         EXPECT_EQ(Fields(tab), shown);
     }
     EXPECT_EQ(t.diceRolled(), 1);
@@ -239,20 +214,20 @@ TEST(BarrageTab, PickingAnAttackerSetsTheSpotter)
     TestSession t;
     BarrageTab& tab = t.session.barrage;
     tab.pickTarget(BarrageTarget::Ship);
-    tab.points = "40";
+    tab.inputs.points = "40";
     t.script({3, 3, 3});
     tab.resolveBarrage();
     const std::string shown = Fields(tab);
     for (const Step& s : steps) {
         SCOPED_TRACE(static_cast<int>(s.attacker));
-        tab.spotter = s.spotterBefore;
+        tab.inputs.unit.spotter = s.spotterBefore;
         tab.pickAttacker(s.attacker);
-        EXPECT_EQ(tab.attacker, s.attacker);
-        EXPECT_EQ(tab.spotter, s.spotter);
+        EXPECT_EQ(tab.inputs.unit.attacker, s.attacker);
+        EXPECT_EQ(tab.inputs.unit.spotter, s.spotter);
         EXPECT_EQ(tab.spotterEnabled(), s.spotter);
     }
-    EXPECT_EQ(tab.target, BarrageTarget::Ship);
-    EXPECT_EQ(tab.points, "40");
+    EXPECT_EQ(tab.inputs.target, BarrageTarget::Ship);
+    EXPECT_EQ(tab.inputs.points, "40");
     EXPECT_EQ(Fields(tab), shown);
 }
 
@@ -276,10 +251,10 @@ TEST(BarrageTab, PickingALineSetsItsThreshold)
         TestSession t;
         BarrageTab& tab = t.session.barrage;
         tab.pickTarget(c.target);
-        tab.points = "3.75";
+        tab.inputs.points = "3.75";
         const std::uint64_t fills = tab.columnListFills();
         tab.pickLine(c.line);
-        EXPECT_EQ(tab.points, c.points);
+        EXPECT_EQ(tab.inputs.points, c.points);
         EXPECT_EQ(tab.pickedLine(), c.line);
         EXPECT_EQ(tab.columnListFills(), fills); // the same list, a line picked in it
     }
@@ -290,13 +265,13 @@ TEST(BarrageTab, PickingALineSetsItsThreshold)
     tab.pickTarget(BarrageTarget::Facility);
     EXPECT_EQ(StopOf([&] { tab.pickLine(6); }), "BarrageTab::pickLine: line 6 is outside 0..5");
     EXPECT_EQ(StopOf([&] { tab.pickLine(-1); }), "BarrageTab::pickLine: line -1 is outside 0..5");
-    EXPECT_EQ(tab.points, "11");
+    EXPECT_EQ(tab.inputs.points, "11");
     EXPECT_EQ(tab.pickedLine(), std::nullopt);
 
     // The picked line's points resolve on its column.
     TestSession resolving;
     BarrageTab& picked = resolving.session.barrage;
-    picked.points = "7";
+    picked.inputs.points = "7";
     picked.pickLine(4);
     resolving.script({4, 4, 1});
     picked.resolveBarrage();
@@ -317,10 +292,10 @@ TEST(BarrageTab, ResetBringsBackTheStartAndClearsTheResults)
     tab.resetBarrage();
     EXPECT_EQ(tab.inputsText(), "Artillery at Ground Unit, 8 points; 1.1 to 3 RE's, Open, hedgehog None; "
                                 "no strategic move; spotter");
-    EXPECT_EQ(tab.supplyPoints, SupplyPoints::ZeroTo5);
-    EXPECT_EQ(tab.supplyTerrain, Terrain::Open);
-    EXPECT_FALSE(tab.supplyHedgehog);
-    EXPECT_EQ(tab.facility, FacilityKind::AirBase);
+    EXPECT_EQ(tab.inputs.supply.supplyPoints, SupplyPoints::ZeroTo5);
+    EXPECT_EQ(tab.inputs.supply.terrain, Terrain::Open);
+    EXPECT_FALSE(tab.inputs.supply.hedgehog);
+    EXPECT_EQ(tab.inputs.facility, FacilityKind::AirBase);
     EXPECT_TRUE(tab.spotterEnabled());
     EXPECT_EQ(tab.panel(), BarrageTarget::GroundUnit);
     EXPECT_EQ(tab.columnLines(), kUnitLines);
@@ -341,11 +316,11 @@ TEST(BarrageTab, ChanceInputsReadWhatTheButtonReads)
     Set(tab, kAllChanged);
     tab.pickTarget(BarrageTarget::Ship);
     tab.pickAttacker(BarrageAttacker::Ship);
-    tab.re = ReBand::Over4To5;
-    tab.unitTerrain = Terrain::VeryClose;
-    tab.hedgehog = HedgehogLevel::OneOrTwo;
-    tab.strategicMove = true;
-    tab.points = "7,9";
+    tab.inputs.unit.re = ReBand::Over4To5;
+    tab.inputs.unit.terrain = Terrain::VeryClose;
+    tab.inputs.unit.hedgehog = HedgehogLevel::OneOrTwo;
+    tab.inputs.unit.strategicMove = true;
+    tab.inputs.points = "7,9";
     t.script({});
     const BarrageChanceInputs in = tab.chanceInputs();
     EXPECT_EQ(UnitBarrage.column(in.points), 4); // 7.9, below 8
@@ -362,7 +337,7 @@ TEST(BarrageTab, ChanceInputsReadWhatTheButtonReads)
     EXPECT_TRUE(in.supply.hedgehog);
     EXPECT_EQ(in.facility, FacilityKind::Railroad);
 
-    tab.points = "7.9";
+    tab.inputs.points = "7.9";
     EXPECT_EQ(StopOf([&] { (void)tab.chanceInputs(); }), "'7.9' is not a valid floating point value");
     EXPECT_EQ(t.diceRolled(), 0);
 }
@@ -372,24 +347,23 @@ TEST(BarrageTab, ChanceInputsReadWhatTheButtonReads)
 TEST(BarrageTab, InputsTextNamesWhatTheTargetReads)
 {
     struct Case {
-        Inputs in;
+        BarrageInputs in;
         std::string text;
     };
     // clang-format off
     const Case cases[] = {
         {{}, "Artillery at Ground Unit, 8 points; 1.1 to 3 RE's, Open, hedgehog None; no strategic move; spotter"},
-        {{.attacker = BarrageAttacker::Ship, .target = BarrageTarget::Ship, .re = ReBand::Over6,
-          .unitTerrain = Terrain::ExtrClose, .hedgehog = HedgehogLevel::ThreeOrFour, .strategicMove = true,
-          .spotter = false, .points = "abc"},
+        {{.target = BarrageTarget::Ship, .points = "abc",
+          .unit = {.attacker = BarrageAttacker::Ship, .re = ReBand::Over6, .terrain = Terrain::ExtrClose,
+                   .hedgehog = HedgehogLevel::ThreeOrFour, .strategicMove = true, .spotter = false}},
          "Ship at Ship, abc points; 6.1 + RE's, Extr. Close, hedgehog 3 or 4; strategic move; no spotter"},
-        {{.target = BarrageTarget::Supply, .strategicMove = true, .points = "13"},
+        {{.target = BarrageTarget::Supply, .points = "13", .unit = {.strategicMove = true}},
          "Artillery at Supply, 13 points; 0 to 5 Points, Open; no hedgehog"},
-        {{.attacker = BarrageAttacker::AirShortRange, .target = BarrageTarget::Supply,
-          .supplyPoints = SupplyPoints::FiveTo14_9, .supplyTerrain = Terrain::VeryClose, .supplyHedgehog = true,
-          .points = "2,5"},
+        {{.target = BarrageTarget::Supply, .points = "2,5", .unit = {.attacker = BarrageAttacker::AirShortRange},
+          .supply = {.supplyPoints = SupplyPoints::FiveTo14_9, .terrain = Terrain::VeryClose, .hedgehog = true}},
          "Air / Short Range at Supply, 2,5 points; 5 to 14.9 Points, Very Close; hedgehog"},
-        {{.attacker = BarrageAttacker::AirLongRange, .target = BarrageTarget::Facility,
-          .facility = FacilityKind::Port, .points = ""},
+        {{.target = BarrageTarget::Facility, .points = "", .unit = {.attacker = BarrageAttacker::AirLongRange},
+          .facility = FacilityKind::Port},
          "Air / Long Range (opt.) at Facility,  points; Port"},
     };
     // clang-format on

@@ -54,10 +54,10 @@ TEST(GroundTab, ResolveCombatShowsEveryResultWithItsTone)
         SCOPED_TRACE(c.name);
         TestSession t;
         GroundTab& ground = t.session.ground;
-        ground.attackerFactors = c.attackerFactors;
-        ground.attackerRating = c.attackerRating;
-        ground.defenderRating = c.defenderRating;
-        ground.overrun = c.overrun;
+        ground.inputs.attackerFactors = c.attackerFactors;
+        ground.inputs.attackerRating = c.attackerRating;
+        ground.inputs.defenderRating = c.defenderRating;
+        ground.inputs.overrun = c.overrun;
         t.script(c.dice);
         ground.resolveCombat();
         ExpectShows(ground.surprise, c.surprise, "surprise");
@@ -91,10 +91,10 @@ TEST(GroundTab, UnreadableFieldsStopBeforeAnyDie)
         SCOPED_TRACE(c.message);
         TestSession t(c.decimalSeparator);
         GroundTab& ground = t.session.ground;
-        ground.attackerFactors = c.attackerFactors;
-        ground.defenderFactors = c.defenderFactors;
-        ground.attackerRating = c.attackerRating;
-        ground.hedgehog = c.hedgehog;
+        ground.inputs.attackerFactors = c.attackerFactors;
+        ground.inputs.defenderFactors = c.defenderFactors;
+        ground.inputs.attackerRating = c.attackerRating;
+        ground.inputs.hedgehog = c.hedgehog;
         t.script({});
         EXPECT_EQ(StopOf([&] { ground.resolveCombat(); }), c.message);
         EXPECT_EQ(t.diceRolled(), 0);
@@ -111,7 +111,7 @@ TEST(GroundTab, OddsBeyondTheRangeStopAfterTheRollsAreShown)
     GroundTab& ground = t.session.ground;
     t.script({4, 5, 4, 3, 4, 5, 5, 2, 2, 3});
     ground.resolveCombat();
-    ground.attackerFactors = "1e19";
+    ground.inputs.attackerFactors = "1e19";
     EXPECT_EQ(StopOf([&] { ground.resolveCombat(); }), "Invalid floating point operation");
     ExpectShows(ground.surpriseRoll, {"10/10", FieldTone::Cleared}, "surprise roll");
     ExpectShows(ground.surprise, {"Up 2 Columns", FieldTone::Good}, "surprise");
@@ -128,10 +128,10 @@ TEST(GroundTab, ResetBringsBackTheStartAndClearsTheResults)
 {
     TestSession t;
     GroundTab& ground = t.session.ground;
-    ground.attackerFactors = "9";
-    ground.hedgehog = "2";
-    ground.terrain = Terrain::Close;
-    ground.overrun = true;
+    ground.inputs.attackerFactors = "9";
+    ground.inputs.hedgehog = "2";
+    ground.inputs.terrain = Terrain::Close;
+    ground.inputs.overrun = true;
     t.script({4, 5, 4, 3, 4});
     ground.resolveCombat();
     ground.resetCombat();

@@ -37,11 +37,11 @@ TEST(MiscTab, EveryButtonLogsItsRoll)
         SCOPED_TRACE(c.name);
         TestSession t;
         MiscTab& misc = t.session.misc;
-        misc.fivePlusSteps = c.fivePlusSteps;
-        misc.advanceSelf = c.advanceSelf;
-        misc.allied = c.allied;
-        misc.soviet = c.soviet;
-        misc.airDropType = c.airDrop;
+        misc.inputs.fivePlusSteps = c.fivePlusSteps;
+        misc.inputs.advanceSelf = c.advanceSelf;
+        misc.inputs.allied = c.allied;
+        misc.inputs.soviet = c.soviet;
+        misc.inputs.airDropType = c.airDrop;
         t.script(c.dice);
         misc.press(c.button);
         ASSERT_EQ(misc.log.lines().size(), 1u);

@@ -94,36 +94,43 @@ TEST(SessionControls, SetsTheTabsFieldByName)
     };
     const auto caption = [](auto items, auto value) { return CaptionOf(items, value); };
     const Case cases[] = {
-        {"tAttCF", "9", [](const Session& s) { return s.ground.attackerFactors; }, "9"},
-        {"tAttAR", "6", [](const Session& s) { return s.ground.attackerRating; }, "6"},
-        {"tDefCF", "4", [](const Session& s) { return s.ground.defenderFactors; }, "4"},
-        {"tDefAR", "2", [](const Session& s) { return s.ground.defenderRating; }, "2"},
-        {"tDefHog", "1", [](const Session& s) { return s.ground.hedgehog; }, "1"},
-        {"cbTerrain", 3, [&](const Session& s) { return caption(kTerrainItems, s.ground.terrain); }, "Extr. Close"},
-        {"cbTerrain", std::string("Close"), [&](const Session& s) { return caption(kTerrainItems, s.ground.terrain); },
+        {"tAttCF", "9", [](const Session& s) { return s.ground.inputs.attackerFactors; }, "9"},
+        {"tAttAR", "6", [](const Session& s) { return s.ground.inputs.attackerRating; }, "6"},
+        {"tDefCF", "4", [](const Session& s) { return s.ground.inputs.defenderFactors; }, "4"},
+        {"tDefAR", "2", [](const Session& s) { return s.ground.inputs.defenderRating; }, "2"},
+        {"tDefHog", "1", [](const Session& s) { return s.ground.inputs.hedgehog; }, "1"},
+        {"cbTerrain", 3, [&](const Session& s) { return caption(kTerrainItems, s.ground.inputs.terrain); },
+         "Extr. Close"},
+        {"cbTerrain", std::string("Close"),
+         [&](const Session& s) { return caption(kTerrainItems, s.ground.inputs.terrain); }, "Close"},
+        {"cbOverrun", true, [](const Session& s) { return std::to_string(s.ground.inputs.overrun); }, "1"},
+        {"tBarragePoints", "12", [](const Session& s) { return s.barrage.inputs.points; }, "12"},
+        {"cbDefRE", 5, [&](const Session& s) { return caption(kReItems, s.barrage.inputs.unit.re); }, "6.1 +"},
+        {"cbDefTerrain", 1, [&](const Session& s) { return caption(kTerrainItems, s.barrage.inputs.unit.terrain); },
          "Close"},
-        {"cbOverrun", true, [](const Session& s) { return std::to_string(s.ground.overrun); }, "1"},
-        {"tBarragePoints", "12", [](const Session& s) { return s.barrage.points; }, "12"},
-        {"cbDefRE", 5, [&](const Session& s) { return caption(kReItems, s.barrage.re); }, "6.1 +"},
-        {"cbDefTerrain", 1, [&](const Session& s) { return caption(kTerrainItems, s.barrage.unitTerrain); }, "Close"},
-        {"cbSupplyTerrain", 2, [&](const Session& s) { return caption(kTerrainItems, s.barrage.supplyTerrain); },
-         "Very Close", "Supply"},
-        {"cbDefHog", 2, [&](const Session& s) { return caption(kHedgehogItems, s.barrage.hedgehog); }, "3 or 4"},
-        {"cbDefSupplyPoints", 2, [&](const Session& s) { return caption(kSupplyPointsItems, s.barrage.supplyPoints); },
+        {"cbSupplyTerrain", 2,
+         [&](const Session& s) { return caption(kTerrainItems, s.barrage.inputs.supply.terrain); }, "Very Close",
+         "Supply"},
+        {"cbDefHog", 2, [&](const Session& s) { return caption(kHedgehogItems, s.barrage.inputs.unit.hedgehog); },
+         "3 or 4"},
+        {"cbDefSupplyPoints", 2,
+         [&](const Session& s) { return caption(kSupplyPointsItems, s.barrage.inputs.supply.supplyPoints); },
          "15+ Points", "Supply"},
-        {"cbFacility", 1, [&](const Session& s) { return caption(kFacilityItems, s.barrage.facility); }, "Port",
+        {"cbFacility", 1, [&](const Session& s) { return caption(kFacilityItems, s.barrage.inputs.facility); }, "Port",
          "Facility"},
-        {"cbDefStratMode", true, [](const Session& s) { return std::to_string(s.barrage.strategicMove); }, "1"},
-        {"cbSupplyHog", true, [](const Session& s) { return std::to_string(s.barrage.supplyHedgehog); }, "1", "Supply"},
-        {"cbSpotter", false, [](const Session& s) { return std::to_string(s.barrage.spotter); }, "0"},
-        {"tAttAtA", "7", [](const Session& s) { return s.air.attackerRating; }, "7"},
-        {"tDefAtA", "5", [](const Session& s) { return s.air.defenderRating; }, "5"},
-        {"tQtyPlanes", "3", [](const Session& s) { return s.air.planes; }, "3"},
-        {"cb5OOS", true, [](const Session& s) { return std::to_string(s.misc.fivePlusSteps); }, "1"},
-        {"cbSelfInflicted", true, [](const Session& s) { return std::to_string(s.misc.advanceSelf); }, "1"},
-        {"cbAirDropAllied", true, [](const Session& s) { return std::to_string(s.misc.allied); }, "1"},
-        {"cbAirDropSoviet", true, [](const Session& s) { return std::to_string(s.misc.soviet); }, "1"},
-        {"cbAirDropType", 7, [&](const Session& s) { return caption(kAirDropItems, s.misc.airDropType); },
+        {"cbDefStratMode", true, [](const Session& s) { return std::to_string(s.barrage.inputs.unit.strategicMove); },
+         "1"},
+        {"cbSupplyHog", true, [](const Session& s) { return std::to_string(s.barrage.inputs.supply.hedgehog); }, "1",
+         "Supply"},
+        {"cbSpotter", false, [](const Session& s) { return std::to_string(s.barrage.inputs.unit.spotter); }, "0"},
+        {"tAttAtA", "7", [](const Session& s) { return s.air.inputs.attackerRating; }, "7"},
+        {"tDefAtA", "5", [](const Session& s) { return s.air.inputs.defenderRating; }, "5"},
+        {"tQtyPlanes", "3", [](const Session& s) { return s.air.inputs.planes; }, "3"},
+        {"cb5OOS", true, [](const Session& s) { return std::to_string(s.misc.inputs.fivePlusSteps); }, "1"},
+        {"cbSelfInflicted", true, [](const Session& s) { return std::to_string(s.misc.inputs.advanceSelf); }, "1"},
+        {"cbAirDropAllied", true, [](const Session& s) { return std::to_string(s.misc.inputs.allied); }, "1"},
+        {"cbAirDropSoviet", true, [](const Session& s) { return std::to_string(s.misc.inputs.soviet); }, "1"},
+        {"cbAirDropType", 7, [&](const Session& s) { return caption(kAirDropItems, s.misc.inputs.airDropType); },
          "Glider, Enemy Closed"},
         {"cbTurnShowDice", false, [](const Session& s) { return std::to_string(s.turn.log.showDice); }, "0"},
         {"cbShowDice", false, [](const Session& s) { return std::to_string(s.misc.log.showDice); }, "0"},
@@ -141,7 +148,7 @@ TEST(SessionControls, SetsTheTabsFieldByName)
         const auto it = std::find_if(snapshot.controls.begin(), snapshot.controls.end(),
                                      [&](const ControlSnapshot& shown) { return shown.name == c.name; });
         ASSERT_NE(it, snapshot.controls.end());
-        EXPECT_EQ(it->kind == ControlKind::Box ? std::to_string(it->ticked) : it->text, c.expected);
+        EXPECT_EQ(it->kind == ControlKind::Box ? std::to_string(it->checked) : it->text, c.expected);
     }
 }
 
@@ -162,30 +169,33 @@ TEST(SessionControls, MisuseIsThrown)
     EXPECT_THROW(controls.leave("bFlak"), ControlMisuse);
     EXPECT_THROW(controls.set("lbColumns", 99), ControlValueOutOfRange);
     EXPECT_THROW(controls.set("cbTerrain", 4), ControlValueOutOfRange);
-    EXPECT_EQ(controls.session().ground.terrain, Terrain::Open);
+    EXPECT_EQ(controls.session().ground.inputs.terrain, Terrain::Open);
 }
 
 // A control the player cannot reach now takes nothing: disabled, or on a
-// Barrage panel the target does not show.
+// Barrage panel the target does not show. The patrol units' spinner stays
+// usable while its field is not, as in the window, and writes into it.
 TEST(SessionControls, UnreachableControlsAreMisused)
 {
     SessionControls controls(1, ".");
     EXPECT_THROW(controls.set("cbEscort", false), ControlMisuse);
     EXPECT_THROW(controls.set("tQtyCAP", std::string("2")), ControlMisuse);
-    EXPECT_THROW(controls.step("UpDown4", 1), ControlMisuse);
     EXPECT_THROW(controls.set("cbFacility", 1), ControlMisuse);
     EXPECT_THROW(controls.set("cbSupplyHog", true), ControlMisuse);
-    EXPECT_TRUE(controls.session().air.escort);
-    EXPECT_EQ(controls.session().air.cap, "0");
-    EXPECT_FALSE(controls.session().barrage.supplyHedgehog);
+    EXPECT_TRUE(controls.session().air.inputs.escort);
+    EXPECT_EQ(controls.session().air.inputs.cap, "0");
+    EXPECT_FALSE(controls.session().barrage.inputs.supply.hedgehog);
+    controls.step("UpDown4", 1);
+    EXPECT_EQ(controls.session().air.inputs.cap, "1");
+    EXPECT_EQ(controls.session().air.flakTotal.text(), "0 pts"); // not counted outside a patrol zone
 
     // Reached, they take their values.
     controls.set("cbCAPZone", true);
-    controls.step("UpDown4", 1);
-    EXPECT_EQ(controls.session().air.cap, "1");
+    controls.step("capSpinner", 1);
+    EXPECT_EQ(controls.session().air.inputs.cap, "1");
     controls.set("cbDefType", std::string("Supply"));
     controls.set("cbSupplyHog", true);
-    EXPECT_TRUE(controls.session().barrage.supplyHedgehog);
+    EXPECT_TRUE(controls.session().barrage.inputs.supply.hedgehog);
     EXPECT_THROW(controls.set("cbDefRE", 1), ControlMisuse);
 }
 
@@ -214,7 +224,7 @@ TEST(SessionControls, ButtonsRunTheTabAndResultsShowByName)
     c.controls.press("bResetGroundCombat");
     EXPECT_EQ(c.shown("tSurpriseResult").text, "");
     EXPECT_EQ(c.shown("tSurpriseResult").tone, FieldTone::Cleared);
-    EXPECT_FALSE(c.shown("cbOverrun").ticked);
+    EXPECT_FALSE(c.shown("cbOverrun").checked);
 }
 
 // An action's error comes back as the error box's text, and the errors it
@@ -274,7 +284,7 @@ TEST(SessionControls, ChangesExitsAndStatesTheTabsExpose)
     // its table's lines, a picked line sets the points.
     c.controls.set("cbAttType", std::string("Ship"));
     EXPECT_FALSE(c.shown("cbSpotter").enabled);
-    EXPECT_FALSE(c.shown("cbSpotter").ticked);
+    EXPECT_FALSE(c.shown("cbSpotter").checked);
     c.controls.set("cbDefType", std::string("Supply"));
     EXPECT_TRUE(c.shown("pnlSupplyBarrage").visible);
     EXPECT_FALSE(c.shown("pnlUnitBarrage").visible);
@@ -284,7 +294,7 @@ TEST(SessionControls, ChangesExitsAndStatesTheTabsExpose)
     c.controls.set("lbColumns", 1);
     EXPECT_EQ(c.shown("lbColumns").position, 1);
     EXPECT_EQ(c.shown("lbColumns").text, columns.lines[1]);
-    EXPECT_EQ(c.shown("tBarragePoints").text, c.controls.session().barrage.points);
+    EXPECT_EQ(c.shown("tBarragePoints").text, c.controls.session().barrage.inputs.points);
     EXPECT_NE(c.shown("tBarragePoints").text, "8");
 }
 
@@ -323,7 +333,7 @@ TEST(SessionJson, StringsAndSnapshots)
     EXPECT_NE(air.find(R"("tQtyCAP":{"kind":"text","text":"0","enabled":true,"visible":true})"), std::string::npos)
         << air;
     EXPECT_NE(air.find(R"("cbFlakAB":{"kind":"list","text":"None","position":0,"items":["None",)"), std::string::npos);
-    EXPECT_NE(air.find(R"("lblFlakPoints":{"kind":"field","text":"0 pts","tone":"Cleared")"), std::string::npos);
+    EXPECT_NE(air.find(R"("lblFlakPoints":{"kind":"field","text":"0 pts","tone":"cleared")"), std::string::npos);
     EXPECT_EQ(OutcomeJson({"Stop.", {"One.", "Two."}}), R"({"error":"Stop.","carriedOn":["One.","Two."]})");
 }
 

@@ -38,13 +38,13 @@ TEST(TabChances, HeadingsNameEachTabsInputs)
 TEST(TabChances, AStopIsTheButtonsMessageAlone)
 {
     TestSession t;
-    t.session.barrage.points = "8x";
+    t.session.barrage.inputs.points = "8x";
     const ChanceReport barrage = TabChances(t.session, TabId::Barrage);
     ASSERT_EQ(barrage.sections.size(), 1u);
     EXPECT_EQ(barrage.sections[0].title, "Resolve Barrage");
     EXPECT_EQ(std::get<ChanceStop>(barrage.sections[0].body).message, "'8x' is not a valid floating point value.");
 
-    t.session.air.attackerRating = "x";
+    t.session.air.inputs.attackerRating = "x";
     const ChanceReport air = TabChances(t.session, TabId::Air);
     EXPECT_EQ(std::get<ChanceStop>(air.sections[0].body).message, "'x' is not a valid integer value.");
     EXPECT_EQ(air.sections[1].title, "Aborts");

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Types of talvex-rules: the six tabs of Talvex Aide driven by the names of
-// the window's controls (tAttCF, cbTerrain, bResolveCombat, tSurpriseResult...).
+// their controls, the window's or those for scripts (attackerFactors,
+// terrain, resolveCombat, surprise...), as the module's table gives them.
 
 import type {
-  ButtonName, ControlName, FieldTone, SettableName, SpinnerName, TabName, TextName,
+  ButtonName, ControlName, ControlSnapshot, SettableName, SpinnerName, TabName, TextName,
 } from './dist/table.js';
 
 // The names of the tabs, controls and tones, and the tables they come from,
@@ -36,59 +37,6 @@ export interface ActionOutcome {
   carriedOn: string[];
 }
 
-interface ControlState {
-  enabled: boolean;
-  visible: boolean;
-}
-/** A text field or spinner field (tAttCF, tQtyPlanes...). */
-export interface TextControl extends ControlState {
-  kind: 'text';
-  text: string;
-}
-/** A drop-down (cbTerrain) or a list of lines to pick from (lbColumns). */
-export interface ListControl extends ControlState {
-  kind: 'list';
-  /** The picked item's caption, "" for none. */
-  text: string;
-  position: number | null;
-  items: string[];
-}
-/** A check box (cbOverrun, cbCAPZone...). */
-export interface BoxControl extends ControlState {
-  kind: 'box';
-  checked: boolean;
-}
-/** A result (tSurpriseResult, tCombatOdds, lblFlakPoints...). */
-export interface FieldControl extends ControlState {
-  kind: 'field';
-  text: string;
-  tone: FieldTone;
-  /** The order the tab's fields were last written in, 1 for the earliest; 0 for one no action has written. */
-  written: number;
-}
-/** A result list or log (lbFlakResult, tTurnResult, tMiscResult, memoDiceStats). */
-export interface LinesControl extends ControlState {
-  kind: 'lines';
-  lines: string[];
-}
-/** A caption the tab changes (lblCAP). */
-export interface LabelControl extends ControlState {
-  kind: 'label';
-  text: string;
-}
-/** A group of controls shown or hidden (the Barrage target panels). */
-export interface PanelControl extends ControlState {
-  kind: 'panel';
-}
-export type ControlSnapshot =
-  | TextControl
-  | ListControl
-  | BoxControl
-  | FieldControl
-  | LinesControl
-  | LabelControl
-  | PanelControl;
-
 /** Every control of a tab by name, and the count of every die face rolled (ones first). */
 export interface TabSnapshot {
   tab: TabName;
@@ -110,7 +58,7 @@ export interface Chance {
   percentText: string;
 }
 
-export type OutcomeTone = 'Plain' | 'Good' | 'Bad';
+export type OutcomeTone = 'plain' | 'good' | 'bad';
 
 /** One outcome: its parts (the attacker's and the defender's result), joined in `outcome`. */
 export interface ChanceRow extends Chance {
@@ -163,17 +111,17 @@ export class Session {
    * drop-down an item position or caption, a check box true or false.
    */
   set(control: SettableName, value: string | number | boolean): ActionOutcome;
-  /** Presses a button (bResolveCombat, bFlak, Button1...). */
+  /** Presses a button (resolveCombat, resolveFlak, attritionAr0...). */
   press(button: ButtonName): ActionOutcome;
   /** The focus leaves a field: the Air tab's counts are brought within bounds. */
   leave(control: TextName): ActionOutcome;
   /**
-   * Steps a spinner (udAttAR, UpDown1...) as its arrows do: from its edit's
+   * Steps a spinner (attackerRatingSpinner, planesSpinner...) as its arrows do: from its edit's
    * number, else its last position, within its range; the edit takes the
    * new position as its text.
    */
   step(spinner: SpinnerName, delta: number): ActionOutcome;
-  /** The edit a spinner steps (udAttAR: tAttAR). */
+  /** The edit a spinner steps, by its name in the layout. */
   editOf(spinner: SpinnerName): TextName;
   /** The tab a control is on. */
   tabOf(control: ControlName): TabName;
@@ -183,6 +131,12 @@ export class Session {
   chancesText(tab: TabName): string;
   /** The tab's inputs in words, as they head its chances and copied results. */
   heading(tab: TabName): string;
+  /**
+   * What Copy Results copies for the tab, for a message to the other player:
+   * its heading, then "Caption: result" lines (a log's lines as it reads);
+   * "" when the tab shows no result.
+   */
+  resultsText(tab: TabName): string;
   /** Every die face rolled since the session began, ones first. */
   faces(): DieFaceCounts;
   /** Frees the session; any later call throws SessionDisposed. A session dropped without it is freed when collected. */

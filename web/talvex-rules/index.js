@@ -277,6 +277,11 @@ export class Session {
     return this.#call('tv_heading', [checkName('heading: the tab', tab)]);
   }
 
+  resultsText(tab) {
+    this.#disposedCheck();
+    return this.#call('tv_results_text', [checkName('resultsText: the tab', tab)]);
+  }
+
   faces() {
     return this.#call('tv_faces', []);
   }

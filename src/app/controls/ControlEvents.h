@@ -52,6 +52,10 @@ public:
     // The focus leaving an edit for another control of the window.
     void onExit(QLineEdit* edit, Action action);
 
+    // Runs `action` as an event of its own, through the window's guard: for
+    // a control whose own signal carries it (a spinner's step).
+    void run(const Action& action) { guard_.run(action); }
+
     // Sets the box's state; when it changes, its click action runs inline and
     // whatever it throws reaches the caller.
     void setChecked(QCheckBox* box, bool checked);

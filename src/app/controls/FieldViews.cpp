@@ -42,7 +42,7 @@ void paint(QLabel* label, tabs::FieldTone tone)
 
 } // namespace
 
-void ShowFields(std::initializer_list<FieldView> fields, std::uint64_t& shownUpTo)
+void ShowFields(std::span<const FieldView> fields, std::uint64_t& shownUpTo)
 {
     std::vector<const FieldView*> written;
     for (const FieldView& view : fields) {

@@ -5,7 +5,7 @@
 #include "tabs/ResultField.h"
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 
 class QLabel;
 
@@ -24,6 +24,6 @@ struct FieldView {
 // (a stamp, tabs/Stamp.h) are shown through ShowResult, in the order they
 // were written, so a screen reader hears the action's results as written;
 // `shownUpTo` then moves past them.
-void ShowFields(std::initializer_list<FieldView> fields, std::uint64_t& shownUpTo);
+void ShowFields(std::span<const FieldView> fields, std::uint64_t& shownUpTo);
 
 } // namespace talvex::app

@@ -3,12 +3,10 @@
 #include "controls/ResultLog.h"
 
 #include "controls/Announcer.h"
-#include "controls/ControlEvents.h"
 #include "controls/Fonts.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
 
-#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -43,24 +41,13 @@ void AppendLogLine(QPlainTextEdit* log, const QString& line)
     log->ensureCursorVisible();
 }
 
-ResultLog::ResultLog(tabs::ResultLog& log, QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear,
-                     const QString& name, ControlEvents& events)
-    : log_(log), memo_(memo)
+LogView::LogView(const tabs::ResultLog& log, QPlainTextEdit* memo) : log_(log), memo_(memo)
 {
     SetUpResultLog(memo);
-    memo->setAccessibleName(name);
-    // The caption says "Clear" alone; both logs' buttons would sound alike.
-    clear->setAccessibleName(QStringLiteral("Clear ") + name);
     memo->setFont(UiFont(13));
-    showDice->setChecked(log.showDice);
-    events.onClick(showDice, [this, showDice] { log_.showDice = showDice->isChecked(); });
-    events.onClick(clear, [this] {
-        log_.clear();
-        show();
-    });
 }
 
-void ResultLog::show()
+void LogView::show()
 {
     if (shownClears_ != log_.clears()) {
         shownClears_ = log_.clears();

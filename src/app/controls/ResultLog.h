@@ -9,8 +9,6 @@
 
 #include <QString>
 
-class QAbstractButton;
-class QCheckBox;
 class QPlainTextEdit;
 
 namespace talvex::app {
@@ -24,23 +22,19 @@ void SetUpResultLog(QPlainTextEdit* log);
 // the end of the text, so the cost does not grow with the log.
 void AppendLogLine(QPlainTextEdit* log, const QString& line);
 
-class ControlEvents;
-
-// A page's result log (tabs::ResultLog) shown in its memo, with its "Show
-// Dice" box and its "Clear" button. Assistive technology knows the memo by
-// `name` ("Turn log"), the button as "Clear Turn log", and hears each new
-// line (Announce) while the focus stays where it is.
-class ResultLog {
+// A tab's result log (tabs::ResultLog) shown in its memo, set up as a log
+// (SetUpResultLog). Assistive technology hears each new line (Announce)
+// while the focus stays where it is.
+class LogView {
 public:
-    ResultLog(tabs::ResultLog& log, QPlainTextEdit* memo, QCheckBox* showDice, QAbstractButton* clear,
-              const QString& name, ControlEvents& events);
+    LogView(const tabs::ResultLog& log, QPlainTextEdit* memo);
 
     // Shows the lines the log gained since last shown (all of them again
     // after a Clear), each highlighted in turn and announced.
     void show();
 
 private:
-    tabs::ResultLog& log_;
+    const tabs::ResultLog& log_;
     QPlainTextEdit* memo_;
     std::size_t shownLines_ = 0;
     std::uint64_t shownClears_ = 0;

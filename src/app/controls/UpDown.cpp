@@ -3,16 +3,11 @@
 #include "controls/UpDown.h"
 
 #include "controls/AccessibleNames.h"
-#include "controls/ControlEvents.h"
 #include "controls/SystemColors.h"
-#include "core/errors/InternalError.h"
-#include "tabs/Spinners.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
-
-#include <optional>
 
 namespace talvex::app {
 
@@ -34,22 +29,14 @@ QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow)
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent), up_(makeArrow(this, Qt::UpArrow)), down_(makeArrow(this, Qt::DownArrow))
 {
-    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
-    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    connect(up_, &QToolButton::clicked, this, [this] { step(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
-void UpDown::associate(QLineEdit* edit, int min, int max, ControlEvents* events)
+void UpDown::attach(QLineEdit* edit)
 {
     edit_ = edit;
-    events_ = events;
-    min_ = min;
-    max_ = max;
-    bool ok = false;
-    const int typed = edit->text().toInt(&ok);
-    position_ = tabs::SpinnerStart(ok ? std::optional<long long>(typed) : std::nullopt, {min, max});
     edit->installEventFilter(this); // Up and Down keys in the edit step too
-    // The arrows are named after the field they step, so the field must be
-    // named before it is associated.
     const QString field = AccessibleNameOf(edit);
     up_->setAccessibleName(QStringLiteral("Increase ") + field);
     down_->setAccessibleName(QStringLiteral("Decrease ") + field);
@@ -57,23 +44,10 @@ void UpDown::associate(QLineEdit* edit, int min, int max, ControlEvents* events)
         arrow->setAccessibleDescription(toolTip());
 }
 
-void UpDown::associate(QLineEdit* edit, ControlEvents* events)
+void UpDown::step(int delta)
 {
-    const tabs::Spinner* spinner = tabs::FindSpinner(objectName().toStdString());
-    if (!spinner || edit->objectName() != QLatin1String(spinner->edit))
-        throw InternalError("UpDown: no spinner " + objectName().toStdString() + " writes into "
-                            + edit->objectName().toStdString());
-    associate(edit, spinner->range.min, spinner->range.max, events);
-}
-
-void UpDown::stepBy(int delta)
-{
-    if (!edit_ || !isEnabled())
-        return;
-    bool ok = false;
-    const long long typed = edit_->text().trimmed().toLongLong(&ok);
-    position_ = tabs::SpinnerStep(ok ? std::optional(typed) : std::nullopt, position_, delta, {min_, max_});
-    events_->setText(edit_, QString::number(position_));
+    if (isEnabled())
+        emit stepped(delta);
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
@@ -81,7 +55,7 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event)
     if (watched == edit_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            stepBy(key == Qt::Key_Up ? 1 : -1);
+            step(key == Qt::Key_Up ? 1 : -1);
             return true;
         }
     }

@@ -9,40 +9,35 @@ class QToolButton;
 
 namespace talvex::app {
 
-class ControlEvents;
-
-// An up-down spinner attached to an edit: each step writes the new position
-// into the edit (its change action runs), within min..max and never wrapping.
-// It never limits what is typed; a step starts from the edit's number when
-// the text holds one, or else from the last position.
+// The arrows of an up-down spinner beside the edit it writes into. A click
+// on an arrow, or Up or Down in the edit, asks for a step; where the step
+// goes (the edit's number or the last position, within the spinner's range,
+// never wrapping) is the session's to say (tabs::SpinnerModel), and the
+// edit then shows it. It never limits what is typed.
 class UpDown : public QWidget {
     Q_OBJECT
 
 public:
     explicit UpDown(QWidget* parent = nullptr);
 
-    // Attaches the spinner to a named edit (see AccessibleNames.h).
-    void associate(QLineEdit* edit, int min, int max, ControlEvents* events);
-    // The same, within the range the window's spinners table gives this
-    // spinner's objectName (udAttAR, UpDown1...).
-    void associate(QLineEdit* edit, ControlEvents* events);
-    int minimum() const { return min_; }
-    int maximum() const { return max_; }
+    // Ties the spinner to its edit, which names its arrows ("Increase ..."):
+    // the edit must be named first (see AccessibleNames.h).
+    void attach(QLineEdit* edit);
 
-    void stepBy(int delta);
+signals:
+    // A step up (+1) or down (-1) the player asked for, while enabled.
+    void stepped(int delta);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void step(int delta);
+
     QToolButton* up_;
     QToolButton* down_;
     QLineEdit* edit_ = nullptr;
-    ControlEvents* events_ = nullptr;
-    int min_ = 0;
-    int max_ = 100;
-    int position_ = 0;
 };
 
 } // namespace talvex::app

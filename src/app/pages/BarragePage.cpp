@@ -5,26 +5,14 @@
 #include "ui_BarragePage.h"
 
 #include "controls/AccessibleNames.h"
-#include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
-#include "controls/FieldViews.h"
 #include "controls/Fonts.h"
-#include "controls/ResultField.h"
-#include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
-#include "controls/TabConventions.h"
+#include "controls/TabBinder.h"
 #include "controls/TextOf.h"
-#include "pages/BarrageLists.h"
+#include "tabs/SessionControls.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QScopedValueRollback>
-
-#include <utility>
 
 namespace talvex::app {
 
@@ -34,8 +22,8 @@ constexpr int kColumnLineHeight = 16;
 
 } // namespace
 
-BarragePage::BarragePage(tabs::BarrageTab& barrage, ControlEvents& events, QWidget* parent)
-    : OnDemandPage(QStringLiteral("TabSheet2"), parent), barrage_(barrage), events_(events)
+BarragePage::BarragePage(tabs::SessionControls& controls, ControlEvents& events, QWidget* parent)
+    : OnDemandPage(QStringLiteral("TabSheet2"), parent), controls_(controls), events_(events)
 {}
 
 void BarragePage::build()
@@ -58,117 +46,27 @@ void BarragePage::build()
     PaintDesktop(ui->lbColumns, DesktopColours::PanelList);
     ui->lbColumns->setFont(MonoFont(13));
     ui->lbColumns->setUniformItemSizes(true);
+    ui->lbColumns->setAccessibleName(CaptionName(tableTitle));
 
     // The result field always writes white on its colour.
     PaintFixedText(ui->tUBDefenderResult, Qt::white);
 
-    const std::pair<QLabel*, QWidget*> captions[] = {
-        {ui->Label40, ui->cbAttType},         {ui->Label41, ui->cbDefType},       {ui->Label42, ui->tBarragePoints},
-        {ui->Label43, ui->cbDefRE},           {ui->Label44, ui->cbDefTerrain},    {ui->Label45, ui->cbDefHog},
-        {ui->Label46, ui->cbDefSupplyPoints}, {ui->Label47, ui->cbSupplyTerrain}, {ui->Label48, ui->cbFacility},
-    };
-    for (const auto& [caption, control] : captions)
-        LinkCaption(caption, control);
-    ui->lbColumns->setAccessibleName(CaptionName(tableTitle));
-    const std::pair<QLabel*, QLabel*> results[] = {
-        {ui->tUBDefenderResult, ui->Label49}, {ui->tUBColumn, ui->Label50}, {ui->tBarrageDR, ui->Label51}};
-    for (const auto& [field, caption] : results)
-        MarkResultField(field, caption);
-
-    // Every pick, tick, keystroke and line picked goes into the tab.
-    events_.onPick(ui->cbAttType, [this] {
-        runThenShow([this] { barrage_.pickAttacker(barrage::kAttackerList.chosen(ui->cbAttType)); });
-    });
-    events_.onPick(ui->cbDefType, [this] {
-        runThenShow([this] { barrage_.pickTarget(barrage::kTargetList.chosen(ui->cbDefType)); });
-    });
-    events_.onPick(ui->cbDefRE, [this] { barrage_.re = barrage::kReList.chosen(ui->cbDefRE); });
-    events_.onPick(ui->cbDefTerrain,
-                   [this] { barrage_.unitTerrain = barrage::kUnitTerrainList.chosen(ui->cbDefTerrain); });
-    events_.onPick(ui->cbDefHog, [this] { barrage_.hedgehog = barrage::kHedgehogList.chosen(ui->cbDefHog); });
-    events_.onPick(ui->cbDefSupplyPoints,
-                   [this] { barrage_.supplyPoints = barrage::kSupplyPointsList.chosen(ui->cbDefSupplyPoints); });
-    events_.onPick(ui->cbSupplyTerrain,
-                   [this] { barrage_.supplyTerrain = barrage::kSupplyTerrainList.chosen(ui->cbSupplyTerrain); });
-    events_.onPick(ui->cbFacility, [this] { barrage_.facility = barrage::kFacilityList.chosen(ui->cbFacility); });
-    const std::pair<QCheckBox*, bool tabs::BarrageTab::*> boxes[] = {
-        {ui->cbDefStratMode, &tabs::BarrageTab::strategicMove},
-        {ui->cbSpotter, &tabs::BarrageTab::spotter},
-        {ui->cbSupplyHog, &tabs::BarrageTab::supplyHedgehog},
-    };
-    for (const auto& [box, ticked] : boxes)
-        events_.onClick(box, [this, box = box, ticked = ticked] { barrage_.*ticked = box->isChecked(); });
-    events_.onChange(ui->tBarragePoints, [this] {
-        if (!showing_)
-            barrage_.points = ui->tBarragePoints->text().toStdString();
-    });
-    events_.onSelect(ui->lbColumns, [this] {
-        // The selected line, not merely the current one: the list marks a
-        // current line without selecting it when the Tab key brings the
-        // focus in.
-        const QList<QListWidgetItem*> selected = ui->lbColumns->selectedItems();
-        if (showing_ || selected.isEmpty())
-            return;
-        const int line = ui->lbColumns->row(selected.first());
-        runThenShow([this, line] { barrage_.pickLine(line); });
-    });
-
-    events_.onClick(ui->bResolveBarrage, [this] { runThenShow([this] { barrage_.resolveBarrage(); }); });
-    events_.onClick(ui->bResetBarrage, [this] { runThenShow([this] { barrage_.resetBarrage(); }); });
-    BindTabConventions(this, tabs::TabId::Barrage, events_);
-
-    // The state start-up shows.
-    showTab();
+    auto* const binder = new TabBinder(this, tabs::TabId::Barrage, controls_, events_);
+    binder->showWith("lbColumns", [this] { showColumnList(); });
+    binder->show();
 }
 
 BarragePage::~BarragePage() = default;
 
-template <typename Action>
-void BarragePage::runThenShow(Action action)
-{
-    RunThenShow(std::move(action), [this] { showTab(); });
-}
-
-void BarragePage::showTab()
-{
-    const QScopedValueRollback following(showing_, true);
-    barrage::kAttackerList.choose(ui->cbAttType, barrage_.attacker);
-    ui->cbSpotter->setChecked(barrage_.spotter);
-    ui->cbSpotter->setEnabled(barrage_.spotterEnabled());
-
-    barrage::kTargetList.choose(ui->cbDefType, barrage_.target);
-    barrage::kReList.choose(ui->cbDefRE, barrage_.re);
-    barrage::kUnitTerrainList.choose(ui->cbDefTerrain, barrage_.unitTerrain);
-    barrage::kHedgehogList.choose(ui->cbDefHog, barrage_.hedgehog);
-    ui->cbDefStratMode->setChecked(barrage_.strategicMove);
-    const BarrageTarget panel = barrage_.panel();
-    ui->pnlUnitBarrage->setVisible(panel == BarrageTarget::GroundUnit);
-    ui->pnlShipBarrage->setVisible(panel == BarrageTarget::Ship);
-    ui->pnlSupplyBarrage->setVisible(panel == BarrageTarget::Supply);
-    ui->pnlInstallationBarrage->setVisible(panel == BarrageTarget::Facility);
-    showColumnList();
-    events_.setText(ui->tBarragePoints, TextOf(barrage_.points));
-
-    barrage::kSupplyPointsList.choose(ui->cbDefSupplyPoints, barrage_.supplyPoints);
-    barrage::kSupplyTerrainList.choose(ui->cbSupplyTerrain, barrage_.supplyTerrain);
-    ui->cbSupplyHog->setChecked(barrage_.supplyHedgehog);
-    barrage::kFacilityList.choose(ui->cbFacility, barrage_.facility);
-
-    ShowFields({{ui->tUBDefenderResult, barrage_.result, true},
-                {ui->tUBColumn, barrage_.column},
-                {ui->tBarrageDR, barrage_.roll}},
-               shownUpTo_);
-}
-
 void BarragePage::showColumnList()
 {
     QListWidget* list = ui->lbColumns;
-    if (shownListFills_ != barrage_.columnListFills()) {
+    if (shownListFills_ != controls_.session().barrage.columnListFills()) {
         // A list filled anew: no line selected, none current.
-        shownListFills_ = barrage_.columnListFills();
+        shownListFills_ = controls_.session().barrage.columnListFills();
         shownLine_.reset();
         list->clear();
-        for (const std::string& line : barrage_.columnLines()) {
+        for (const std::string& line : controls_.session().barrage.columnLines()) {
             auto* item = new QListWidgetItem(TextOf(line), list);
             item->setSizeHint(QSize(list->viewport()->width(), kColumnLineHeight));
             // The spaces align the columns on screen; a screen reader reads them as a pause each.
@@ -177,7 +75,7 @@ void BarragePage::showColumnList()
     }
     // A line the tab picked since last shown. A line the player unselects
     // (Ctrl and a click) is no pick: the tab keeps the points it gave.
-    const std::optional<int> picked = barrage_.pickedLine();
+    const std::optional<int> picked = controls_.session().barrage.pickedLine();
     if (picked == shownLine_)
         return;
     shownLine_ = picked;

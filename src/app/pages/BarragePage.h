@@ -3,7 +3,6 @@
 #pragma once
 
 #include "controls/OnDemandPage.h"
-#include "tabs/BarrageTab.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,37 +12,35 @@ namespace Ui {
 class BarragePage;
 }
 
+namespace talvex::tabs {
+class SessionControls;
+}
+
 namespace talvex::app {
 
 class ControlEvents;
 
-// The Barrage tab (tabs::BarrageTab) on the screen: every keystroke, tick,
-// pick and column line picked goes into the tab; after each, the page shows
-// what the tab shows: its panel, its column list, the spotter box and the
-// results.
+// The Barrage tab's look: its panels, the column list's lines and the
+// coloured result. Its controls are bound to the session by the controls'
+// table (TabBinder).
 class BarragePage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    BarragePage(tabs::BarrageTab& barrage, ControlEvents& events, QWidget* parent);
+    BarragePage(tabs::SessionControls& controls, ControlEvents& events, QWidget* parent);
     ~BarragePage() override;
 
 private:
     void build() override;
-    // What the tab shows, onto the controls.
-    void showTab();
+    // The column list, filled anew (no line selected or current) each time
+    // the tab fills it, and its line selected when the tab picked one.
     void showColumnList();
-    // Runs a tab action, then shows the tab however it ended.
-    template <typename Action>
-    void runThenShow(Action action);
 
     std::unique_ptr<Ui::BarragePage> ui;
-    tabs::BarrageTab& barrage_;
+    tabs::SessionControls& controls_;
     ControlEvents& events_;
-    bool showing_ = false;             // the controls follow the tab: nothing goes back
-    std::uint64_t shownUpTo_ = 0;      // the last result shown (tabs/Stamp.h)
-    std::uint64_t shownListFills_ = 0; // the column list fill shown (BarrageTab::columnListFills)
-    std::optional<int> shownLine_;     // the tab's picked line, when last shown
+    std::uint64_t shownListFills_ = 0;
+    std::optional<int> shownLine_;
 };
 
 } // namespace talvex::app

@@ -3,36 +3,36 @@
 #pragma once
 
 #include "controls/OnDemandPage.h"
-#include "controls/ResultLog.h"
-#include "tabs/MiscTab.h"
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class MiscPage;
+}
+
+namespace talvex::tabs {
+class SessionControls;
 }
 
 namespace talvex::app {
 
 class ControlEvents;
 
-// The Misc. tab (tabs::MiscTab) on the screen: its buttons, boxes, air drop
-// list and log.
+// The Misc. tab's look: its sections and its log's names. Its controls are
+// bound to the session by the controls' table (TabBinder).
 class MiscPage : public OnDemandPage {
     Q_OBJECT
 
 public:
-    MiscPage(tabs::MiscTab& misc, ControlEvents& events, QWidget* parent);
+    MiscPage(tabs::SessionControls& controls, ControlEvents& events, QWidget* parent);
     ~MiscPage() override;
 
 private:
     void build() override;
 
     std::unique_ptr<Ui::MiscPage> ui;
-    tabs::MiscTab& misc_;
+    tabs::SessionControls& controls_;
     ControlEvents& events_;
-    std::optional<ResultLog> log_; // made with the controls
 };
 
 } // namespace talvex::app

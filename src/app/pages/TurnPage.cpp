@@ -4,32 +4,20 @@
 
 #include "ui_TurnPage.h"
 
-#include "controls/ControlEvents.h"
 #include "controls/DesignerForm.h"
-#include "controls/RunThenShow.h"
-#include "controls/TabConventions.h"
-
-#include <utility>
+#include "controls/TabBinder.h"
 
 namespace talvex::app {
 
-TurnPage::TurnPage(tabs::TurnTab& turn, ControlEvents& events, QWidget* parent)
-    : QWidget(parent),
-      ui(SetUpForm<Ui::TurnPage>(this)),
-      turn_(turn),
-      log_(turn.log, ui->tTurnResult, ui->cbTurnShowDice, ui->bTurnClearResults, QStringLiteral("Turn log"), events)
+TurnPage::TurnPage(tabs::SessionControls& controls, ControlEvents& events, QWidget* parent)
+    : QWidget(parent), ui(SetUpForm<Ui::TurnPage>(this))
 {
-    const std::pair<QAbstractButton*, void (tabs::TurnTab::*)()> rolls[] = {
-        {ui->bInitiative, &tabs::TurnTab::rollInitiative},
-        {ui->bRoll11to66, &tabs::TurnTab::rollWeatherFlight},
-        {ui->bReinforcements, &tabs::TurnTab::rollReinforcements},
-    };
-    for (const auto& [button, roll] : rolls)
-        events.onClick(button, [this, roll = roll] { RunThenShow([&] { (turn_.*roll)(); }, [this] { log_.show(); }); });
-    // All three are default buttons; Enter on this tab rolls initiative.
-    ui->bRoll11to66->setDefault(true);
-    ui->bReinforcements->setDefault(true);
-    BindTabConventions(this, tabs::TabId::Turn, events);
+    // The caption says "Clear" alone; both logs' buttons would sound alike.
+    ui->tTurnResult->setAccessibleName(QStringLiteral("Turn log"));
+    ui->bTurnClearResults->setAccessibleName(QStringLiteral("Clear Turn log"));
+    // All three rolls look like default buttons (the layout says so of the
+    // other two); Enter on this tab rolls initiative, the one the table names.
+    (new TabBinder(this, tabs::TabId::Turn, controls, events))->show();
 }
 
 TurnPage::~TurnPage() = default;

@@ -2,9 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #pragma once
 
-#include "controls/ResultLog.h"
-#include "tabs/TurnTab.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -13,23 +10,25 @@ namespace Ui {
 class TurnPage;
 }
 
+namespace talvex::tabs {
+class SessionControls;
+}
+
 namespace talvex::app {
 
 class ControlEvents;
 
-// The Turn tab (tabs::TurnTab) on the screen: its three roll buttons and
-// its log.
+// The Turn tab: its three roll buttons and its log, bound to the session by
+// the controls' table (TabBinder).
 class TurnPage : public QWidget {
     Q_OBJECT
 
 public:
-    TurnPage(tabs::TurnTab& turn, ControlEvents& events, QWidget* parent);
+    TurnPage(tabs::SessionControls& controls, ControlEvents& events, QWidget* parent);
     ~TurnPage() override;
 
 private:
     std::unique_ptr<Ui::TurnPage> ui;
-    tabs::TurnTab& turn_;
-    ResultLog log_;
 };
 
 } // namespace talvex::app

@@ -12,7 +12,6 @@
 #include "controls/FocusFrame.h"
 #include "controls/Fonts.h"
 #include "controls/PageMenu.h"
-#include "controls/ResultsText.h"
 #include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
 #include "controls/TextOf.h"
@@ -23,7 +22,8 @@
 #include "pages/MiscPage.h"
 #include "pages/StatsPage.h"
 #include "pages/TurnPage.h"
-#include "tabs/Session.h"
+#include "tabs/ResultsCopy.h"
+#include "tabs/SessionControls.h"
 #include "tabs/TabChances.h"
 #include "window/KeysAndAboutWindow.h"
 #include "window/ProgramInfo.h"
@@ -69,13 +69,13 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     // as they stand when read. An error an action carries on after is shown
     // at once, over what the action has written by then: its page shows that
     // first.
-    session_ = std::make_unique<talvex::tabs::Session>(
+    controls_ = std::make_unique<talvex::tabs::SessionControls>(
         0, talvex::tabs::NumberFormat([] { return QLocale().decimalPoint().toStdString(); }),
         [this](const std::exception_ptr& error) {
             RunningAction::showSoFar();
             ShowErrorBox(this, ErrorMessage(error));
         });
-    dice_ = std::make_unique<DiceService>(session_->dice);
+    dice_ = std::make_unique<DiceService>(session().dice);
     InstallAccessibleInterfaces();
     // The controls are laid out in the window's face from the start; the
     // desktop's font is back once the window is built.
@@ -101,20 +101,30 @@ TfMain::TfMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::MainF
     guard_ = std::make_unique<ActionGuard>(this);
     events_ = std::make_unique<ControlEvents>(*guard_);
     new WindowKeys(this, tabs);
-    tabs->addTab(new TurnPage(session_->turn, *events_, tabs), QStringLiteral("Turn"));
-    tabs->addTab(new GroundPage(session_->ground, *events_, tabs), QStringLiteral("Ground"));
-    tabs->addTab(new BarragePage(session_->barrage, *events_, tabs), QStringLiteral("Barrage"));
-    tabs->addTab(new AirPage(session_->air, *events_, tabs), QStringLiteral("Air"));
-    tabs->addTab(new MiscPage(session_->misc, *events_, tabs), QStringLiteral("Misc."));
-    auto* const stats = new StatsPage(session_->stats, *dice_, tabs);
+    tabs->addTab(new TurnPage(*controls_, *events_, tabs), QStringLiteral("Turn"));
+    tabs->addTab(new GroundPage(*controls_, *events_, tabs), QStringLiteral("Ground"));
+    tabs->addTab(new BarragePage(*controls_, *events_, tabs), QStringLiteral("Barrage"));
+    tabs->addTab(new AirPage(*controls_, *events_, tabs), QStringLiteral("Air"));
+    tabs->addTab(new MiscPage(*controls_, *events_, tabs), QStringLiteral("Misc."));
+    auto* const stats = new StatsPage(session().stats, *dice_, tabs);
     tabs->addTab(stats, QStringLiteral("Stats"));
     // The counts' text is rebuilt once per action, however many dice it rolls.
     guard_->setAfterEachAction([stats] { stats->refreshIfStale(); });
 
     // F2 anywhere in the window opens the Chances window.
-    chances_ = new ChancesLauncher(this, tabs, *session_, *dice_);
+    chances_ = new ChancesLauncher(this, tabs, session(), *dice_);
     AddPageMenu();
     FormCreate();
+}
+
+talvex::tabs::Session& TfMain::session()
+{
+    return controls_->session();
+}
+
+const talvex::tabs::Session& TfMain::session() const
+{
+    return controls_->session();
 }
 
 QAction* TfMain::chancesAction() const
@@ -150,13 +160,14 @@ void TfMain::AddPageMenu()
         RunGuarded(this, [this, tabs] {
             if (const QWidget* page = pageMenu_->page())
                 QApplication::clipboard()->setText(
-                    TextOf(talvex::tabs::TabHeading(*session_, talvex::tabs::TabAt(tabs->indexOf(page))))
-                    + QLatin1Char('\n') + ResultsText(page));
+                    TextOf(talvex::tabs::CopyResultsText(session(), talvex::tabs::TabAt(tabs->indexOf(page)))));
         });
     });
     // Nothing to copy leaves the clipboard as it is.
-    connect(pageMenu_, &PageMenu::opening, copyResults,
-            [copyResults](QWidget* page) { copyResults->setEnabled(!ResultsText(page).isEmpty()); });
+    connect(pageMenu_, &PageMenu::opening, copyResults, [this, copyResults, tabs](QWidget* page) {
+        copyResults->setEnabled(
+            !talvex::tabs::CopyResultsText(session(), talvex::tabs::TabAt(tabs->indexOf(page))).empty());
+    });
     pageMenu_->addAction(copyResults);
 
     // F1 anywhere in the window, and the same entry on every page.

@@ -6,20 +6,19 @@
 // banner, the tab control Charts and the six pages it holds (src/app/pages),
 // and the start-up.
 //
-// Data flow: the player types, picks, ticks or presses on a page -> the page
-// copies what the player did into its tab model (src/tabs, one model per
-// tab in the window's Session) and runs the model's change, exit or click
-// action -> the model reads the numbers, rolls through the session's dice
-// (counted face by face) and the rule tables of src/core, and writes its
-// result fields and log lines -> the page shows the model again, however the
-// action ended. No page holds a rule or a message. DiceService signals each
-// roll; the Stats page follows. The window hands each page its tab model and
-// the ControlEvents it wires through; no page knows another. Every entry from
-// Qt into an action goes through the window's ActionGuard (an error ends that
-// action only, in the error box); ControlEvents gives the events of the
-// controls the actions rely on (check boxes and edits set from code run their
-// actions, exit before click), WindowKeys the window's keys (Enter and the
-// default buttons, Ctrl+Tab, Ctrl+Q).
+// Data flow: the player types, picks, ticks, steps or presses on a page ->
+// the page's TabBinder hands it, by the control's name, to the window's
+// SessionControls (src/tabs), the same table of controls the browser page
+// and the module run on -> the tab model reads the numbers, rolls through the
+// session's dice (counted face by face) and the rule tables of src/core, and
+// writes its result fields and log lines -> the binder shows the tab again,
+// however the action ended. A page holds only its look: no rule, no message,
+// no binding of its own. DiceService signals each roll; the Stats page
+// follows. Every entry from Qt into an action goes through the window's
+// ActionGuard (an error ends that action only, in the error box);
+// ControlEvents gives the events of the controls the actions rely on (exit
+// before click, select on click), WindowKeys the window's keys (Enter and
+// the default buttons, Ctrl+Tab, Ctrl+Q).
 
 #include <QPointer>
 #include <QWidget>
@@ -35,7 +34,8 @@ class QAction;
 
 namespace talvex::tabs {
 class Session;
-}
+class SessionControls;
+} // namespace talvex::tabs
 
 namespace talvex::app {
 class ActionGuard;
@@ -58,8 +58,10 @@ public:
     void SeedDice(std::uint32_t state);
 
     // What the tabs hold and show, behind their pages.
-    talvex::tabs::Session& session() { return *session_; }
-    const talvex::tabs::Session& session() const { return *session_; }
+    talvex::tabs::Session& session();
+    const talvex::tabs::Session& session() const;
+    // The session driven by control names, as every page binds to it.
+    talvex::tabs::SessionControls& controls() { return *controls_; }
 
     // The window's dice: the generator and every face counted since start-up.
     talvex::app::DiceService& dice() { return *dice_; }
@@ -81,7 +83,7 @@ private:
     void ShowKeysAndAbout();
 
     std::unique_ptr<Ui::MainForm> ui;
-    std::unique_ptr<talvex::tabs::Session> session_;
+    std::unique_ptr<talvex::tabs::SessionControls> controls_;
     std::unique_ptr<talvex::app::DiceService> dice_;
     std::unique_ptr<talvex::app::ActionGuard> guard_;
     std::unique_ptr<talvex::app::ControlEvents> events_;

@@ -3,9 +3,9 @@
 // The page's layout, read from the window's Qt Designer files
 // (resources/*.ui): every control with its name, class, caption, hint,
 // items, default text and tick, grouped as the geometry groups them (panels,
-// their headings, columns, rows), labels tied to the control beside or below
-// them, spinners to their edits, and the tab order. The page lays these out
-// with CSS; no coordinate reaches it.
+// their headings, columns, rows), captions tied to their controls and
+// spinners to their edits as the files state it, and the tab order. The
+// page lays these out with CSS; no coordinate reaches it.
 
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -25,6 +25,9 @@ function checkAgainstTable(file, widgets) {
   for (const widget of widgets) {
     if (WIRED.has(kindOf(widget)) && !TABLE_NAMES.has(widget.name))
       throw new Error(`${file}: ${widget.name} is no control of the module's table`);
+    const spinner = SPINNERS.find((s) => s.name === widget.name);
+    if (spinner && spinner.edit !== widget.edit)
+      throw new Error(`${file}: ${widget.name} steps ${widget.edit}, the module's table says ${spinner.edit}`);
   }
 }
 
@@ -75,6 +78,7 @@ function property(widget, name) {
   const value = found.children[0];
   switch (value.tag) {
     case 'string':
+    case 'cstring':
     case 'enum':
     case 'set':
       return value.text;
@@ -104,6 +108,10 @@ function readWidget(element, offset = { x: 0, y: 0 }) {
     captionFirst: property(element, 'layoutDirection') === 'Qt::RightToLeft',
     centred: (property(element, 'alignment') ?? '').includes('AlignCenter'),
     items: childrenOf(element, 'item').map((item) => property(item, 'text')),
+    // The control a caption names (Qt's buddy), or stands beside without
+    // naming it in the window (captionOf); the edit a spinner steps.
+    captionOf: property(element, 'buddy') ?? property(element, 'captionOf'),
+    edit: property(element, 'edit'),
     // Children in the sheet's coordinates.
     children: childrenOf(element, 'widget').map((c) => readWidget(c, box)),
   };
@@ -279,28 +287,18 @@ function containerNode(widget) {
   return node;
 }
 
-// --- Ties between widgets: a label and its control, a spinner and its edit.
-
-const LABELLED = new Set(['edit', 'select', 'list', 'log', 'shown']);
+// --- Ties between widgets, as the Designer files state them: a caption and
+// the control it names, a spinner and the edit it steps.
 
 function tie(widgets, ties = { labels: {}, spinners: {} }) {
-  // A label names a control of its own container.
-  const all = widgets;
-  for (const w of widgets) tie(w.children, ties);
-  for (const spinner of all.filter((w) => kindOf(w) === 'spinner')) {
-    const edit = all.find((w) => kindOf(w) === 'edit' && right(w.box) === spinner.box.x && w.box.y === spinner.box.y);
-    if (!edit) throw new Error(`${spinner.name}: no edit beside it`);
-    ties.spinners[spinner.name] = edit.name;
-  }
-  for (const label of all.filter((w) => kindOf(w) === 'caption')) {
-    const beside = all
-      .filter((w) => LABELLED.has(kindOf(w)) && w.box.x >= right(label.box) - 2 && Math.abs(centreY(w.box) - centreY(label.box)) <= 4)
-      .sort((a, b) => a.box.x - b.box.x)[0];
-    const below = all.find(
-      (w) => LABELLED.has(kindOf(w)) && Math.abs(w.box.x - label.box.x) <= 4 && w.box.y >= bottom(label.box) - 1 && w.box.y - bottom(label.box) <= 6,
-    );
-    const control = beside ?? below;
-    if (control && !Object.values(ties.labels).includes(control.name)) ties.labels[label.name] = control.name;
+  for (const widget of widgets) {
+    tie(widget.children, ties);
+    if (kindOf(widget) === 'spinner') {
+      if (!widget.edit) throw new Error(`${widget.name}: a spinner states the edit it steps`);
+      ties.spinners[widget.name] = widget.edit;
+    } else if (kindOf(widget) === 'caption' && widget.captionOf) {
+      ties.labels[widget.name] = widget.captionOf;
+    }
   }
   return ties;
 }

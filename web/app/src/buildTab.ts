@@ -160,7 +160,7 @@ export function buildTab(tab: TabLayout, first: TabSnapshot): BuiltTab {
               id: node.name,
               class: `field${node.framed ? ' framed' : ''}${node.centred ? ' centred' : ''}`,
               title: hint,
-              'data-tone': 'Cleared',
+              'data-tone': 'cleared',
               'aria-live': 'off',
             },
             node.text ?? '',

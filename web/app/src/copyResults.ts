@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Copy Results on every tab, as the window's page menu has it, for a message
-// to the other player: the tab's inputs in words, then every result that
-// shows something, in the window's reading order: a field as "Name: text", a
-// result list's name and then its lines, a log as it reads. Where the
+// to the other player: the text the session gives (the tab's inputs in
+// words, then every result that shows something). Where the
 // browser has a share sheet and the player uses touch, the sheet opens
 // instead; elsewhere the text goes to the clipboard and the button's status
 // says "Copied".
@@ -11,27 +10,6 @@
 import type { Controls, Tab } from './controls.js';
 import { copied, copyText } from './copying.js';
 import { element } from './dom.js';
-import { resultName } from './render.js';
-
-/** The text Copy Results gives for `tab` under `heading`; "" when the tab shows no result. */
-export function resultsText(tab: Tab, heading: string): string {
-  const lines: string[] = [];
-  for (const name of tab.layout.readingOrder) {
-    const shown = tab.shown?.controls[name];
-    const control = tab.built.controls.get(name);
-    if (!shown || !control) continue;
-    if (shown.kind === 'field') {
-      const text = shown.text.trim();
-      if (text) lines.push(`${resultName(name, control)}: ${text}`);
-    } else if (shown.kind === 'lines' && control.classList.contains('log')) {
-      const text = shown.lines.join('\n').trim();
-      if (text) lines.push(text);
-    } else if (shown.kind === 'lines' && shown.lines.length > 0) {
-      lines.push(`${resultName(name, control)}:`, ...shown.lines);
-    }
-  }
-  return lines.length > 0 ? [heading, ...lines].join('\n') : '';
-}
 
 async function shareOrCopy(text: string, status: HTMLElement): Promise<void> {
   if (typeof navigator.share === 'function' && matchMedia('(pointer: coarse)').matches) {
@@ -52,13 +30,13 @@ export function addCopyResults(controls: Controls, tabs: Tab[]): void {
     const status = element('span', { class: 'copied', role: 'status' });
     const button = element('button', { type: 'button', class: 'copy-results' }, 'Copy Results');
     button.addEventListener('click', () => {
-      const text = resultsText(tab, controls.session.heading(tab.layout.key));
+      const text = controls.session.resultsText(tab.layout.key);
       if (text) void shareOrCopy(text, status);
     });
     tab.built.panel.append(element('div', { class: 'tab-tools' }, status, button));
     // Only the tab shown changes, and showing a tab runs this too.
     controls.onChange(() => {
-      if (controls.current === tab) button.disabled = resultsText(tab, '') === '';
+      if (controls.current === tab) button.disabled = controls.session.resultsText(tab.layout.key) === '';
     });
     button.disabled = true;
   }

@@ -5,7 +5,6 @@
 // last showing, for the screen reader and to be brought into view.
 
 import { RESULT_NAMES, type ControlSnapshot, type FieldName, type TabSnapshot } from '../../talvex-rules/index.js';
-import { ARROW } from './buildTab.js';
 import { element } from './dom.js';
 
 /** Replaces a list's lines when they differ; `mark` dresses each line. */
@@ -129,11 +128,7 @@ export function renderTab(controls: Map<string, HTMLElement>, snapshot: TabSnaps
     const control = controls.get(name);
     if (control) show(control, name, shown);
   }
-  // A spinner's arrows are usable when its edit is.
-  for (const spinner of controls.values()) {
-    if (!spinner.classList.contains('spinner')) continue;
-    const edit = controls.get(spinner.dataset.edit!) as HTMLInputElement;
-    for (const arrow of spinner.querySelectorAll<HTMLButtonElement>(`.${ARROW}`)) arrow.disabled = edit.disabled;
-  }
+  // A spinner's arrows stay usable while its edit is not, as the window's
+  // do: a step writes into the edit all the same.
   return appeared(controls, before, snapshot);
 }

@@ -52,7 +52,7 @@ describe('Barrage', () => {
       await typeInto(page, 'tBarragePoints', points);
       await page.click('#bResolveBarrage');
       assert.equal(await fields(page), `${result} | ${columns} | ${dice}`);
-      assert.equal(await toneOf(page, 'tUBDefenderResult'), red ? 'Bad' : 'Good');
+      assert.equal(await toneOf(page, 'tUBDefenderResult'), red ? 'bad' : 'good');
       await showTab(page, 'Stats');
       assert.equal(await totalRolls(page), 'Total Rolls : 3');
     });
@@ -81,7 +81,7 @@ describe('Barrage', () => {
       await typeInto(page, 'tBarragePoints', points);
       await page.click('#bResolveBarrage');
       assert.equal(await fields(page), shown);
-      assert.equal(await toneOf(page, 'tUBDefenderResult'), red ? 'Bad' : 'Good');
+      assert.equal(await toneOf(page, 'tUBDefenderResult'), red ? 'bad' : 'good');
     });
   }
 

@@ -76,10 +76,10 @@ describe('Ground', () => {
   }
 
   for (const [name, dice, overrun, roll, surprise, tone, column] of [
-    ['10: attacker', [4, 6, 1, 3, 4], false, '10/10', 'Up 1 Column', 'Good', '5/6'],
-    ['9: none', [4, 5, 4, 3, 4], false, '9/9', 'none', 'Neutral', '5/5'],
-    ['9 with the overrun box', [4, 5, 4, 3, 4], true, '9/9', 'Up 4 Columns', 'Good', '5/9'],
-    ['6 with the overrun box', [3, 3, 4, 3, 4], true, '6/6', 'Down 4 Columns', 'Bad', '5/1'],
+    ['10: attacker', [4, 6, 1, 3, 4], false, '10/10', 'Up 1 Column', 'good', '5/6'],
+    ['9: none', [4, 5, 4, 3, 4], false, '9/9', 'none', 'neutral', '5/5'],
+    ['9 with the overrun box', [4, 5, 4, 3, 4], true, '9/9', 'Up 4 Columns', 'good', '5/9'],
+    ['6 with the overrun box', [3, 3, 4, 3, 4], true, '6/6', 'Down 4 Columns', 'bad', '5/1'],
   ] as const) {
     test(`surprise bands: ${name}`, async () => {
       const page = await groundWith([...dice]);

@@ -4,38 +4,20 @@
 // Sets a tab's controls, presses its buttons and prints what the window
 // would show, or with --chances the Chances window's copy.
 //
-//   node examples/resolve.mjs ground --seed 12345 --attacker 9 --defender 4 --terrain Close --overrun
-//   node examples/resolve.mjs air --seed 7 --set tQtyHqs=2 --press bFlak
-//   node examples/resolve.mjs barrage --points 12 --chances
+//   node examples/resolve.mjs ground --seed 12345 --attacker-factors 9 --defender-factors 4 --terrain Close --overrun
+//   node examples/resolve.mjs air --seed 7 --hqs 2 --press resolveFlak
+//   node examples/resolve.mjs barrage --barrage-points 12 --chances
 //
-// --set NAME=VALUE sets any control (a box takes true/false, a list a caption
-// or #position), --press NAME presses a button (the tab's first button when
-// none is named), --leave NAME leaves a field; the short options below name
-// the common controls of each tab. A mistaken argument is one line on
-// standard error and exit status 2.
-import { ControlMisuse, TABS, createSession } from '../index.js';
+// Each control of the tab a player sets is an option named after its name
+// for scripts (attackerFactors: --attacker-factors); a box's option without a
+// value ticks it, a list takes a caption or #position. --set NAME=VALUE sets
+// any control by either of its names, --press NAME presses a button (the
+// tab's default or first button when none is named), --leave NAME leaves a
+// field. A mistaken argument is one line on standard error and exit status 2.
+import { CONTROLS, DEFAULT_BUTTONS, ControlMisuse, TABS, createSession } from '../index.js';
 
-const shortNames = {
-  turn: {},
-  ground: {
-    attacker: 'tAttCF', defender: 'tDefCF', 'attacker-ar': 'tAttAR', 'defender-ar': 'tDefAR',
-    hedgehog: 'tDefHog', terrain: 'cbTerrain', overrun: 'cbOverrun',
-  },
-  barrage: {
-    attacker: 'cbAttType', target: 'cbDefType', points: 'tBarragePoints', re: 'cbDefRE',
-    terrain: 'cbDefTerrain', hedgehog: 'cbDefHog', spotter: 'cbSpotter',
-  },
-  air: {
-    attacker: 'tAttAtA', defender: 'tDefAtA', planes: 'tQtyPlanes', 'air-base': 'cbFlakAB',
-    hqs: 'tQtyHqs', 'ship-flak': 'tShipFlak', 'cap-zone': 'cbCAPZone', cap: 'tQtyCAP',
-  },
-  misc: { 'five-plus-steps': 'cb5OOS', 'advance-self': 'cbSelfInflicted', 'air-drop': 'cbAirDropType' },
-  stats: {},
-};
-const firstButton = {
-  turn: 'bInitiative', ground: 'bResolveCombat', barrage: 'bResolveBarrage', air: 'bResolveAtA',
-  misc: 'bCaptureDump', stats: null,
-};
+const kebab = (name) => name.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`);
+const controlNamed = (name) => CONTROLS.find((c) => c.name === name || c.scriptName === name);
 
 function usage(message) {
   console.error(`resolve.mjs: ${message} (usage: resolve.mjs <${TABS.join('|')}> [--seed N] [--decimal ,] [--chances] ` +
@@ -45,6 +27,10 @@ function usage(message) {
 
 const [tab, ...args] = process.argv.slice(2);
 if (!TABS.includes(tab)) usage(`the first argument is a tab: ${TABS.join(', ')}`);
+const onTab = CONTROLS.filter((control) => control.tab === tab);
+const options = Object.fromEntries(
+  onTab.filter((c) => ['text', 'list', 'box'].includes(c.kind)).map((c) => [kebab(c.scriptName), c.scriptName]));
+const firstButton = DEFAULT_BUTTONS[tab] ?? onTab.find((control) => control.kind === 'button')?.scriptName;
 
 let seed = 1;
 let decimalSeparator = '.';
@@ -64,17 +50,17 @@ for (let i = 0; i < args.length; ++i) {
   else if (option === 'set') {
     const [name, ...value] = next().split('=');
     steps.push(['set', name, value.join('=')]);
-  } else if (option in shortNames[tab]) {
+  } else if (Object.hasOwn(options, option)) {
     // An option without a value ticks its box.
     const ticked = i + 1 >= args.length || args[i + 1].startsWith('--');
-    steps.push(['set', shortNames[tab][option], ticked ? 'true' : next()]);
+    steps.push(['set', options[option], ticked ? 'true' : next()]);
   } else usage(`unknown option ${args[i]}`);
 }
-if (!chances && !steps.some(([kind]) => kind === 'press') && firstButton[tab]) steps.push(['press', firstButton[tab]]);
+if (!chances && !steps.some(([kind]) => kind === 'press') && firstButton) steps.push(['press', firstButton]);
 
 // The value a control takes from the command line, by the control's kind.
 function valueFor(session, name, value) {
-  const control = session.snapshot(session.tabOf(name)).controls[name];
+  const control = session.snapshot(session.tabOf(name)).controls[controlNamed(name)?.name];
   if (control?.kind === 'box') {
     if (value !== 'true' && value !== 'false') usage(`${name} is a check box: it takes true or false, not ${JSON.stringify(value)}`);
     return value === 'true';
@@ -97,18 +83,21 @@ try {
   usage(error.message);
 }
 
+// The lists the command line picked from show their pick.
+const setOnTheCommandLine = new Set(steps.filter(([kind]) => kind === 'set').map(([, name]) => controlNamed(name)?.name));
 if (chances) {
   process.stdout.write(session.chancesText(tab));
 } else {
   const lines = [session.heading(tab)];
   for (const error of errors) lines.push(`Error: ${error}`);
-  for (const [name, control] of Object.entries(session.snapshot(tab).controls)) {
+  for (const [layoutName, control] of Object.entries(session.snapshot(tab).controls)) {
+    const name = controlNamed(layoutName).scriptName;
     if (control.kind === 'field') {
-      const tone = control.tone === 'Cleared' ? '' : ` (${control.tone})`;
+      const tone = control.tone === 'cleared' ? '' : ` (${control.tone})`;
       lines.push(`${name}: ${control.text}${tone}`);
     } else if (control.kind === 'lines') {
       lines.push(`${name}:`, ...control.lines.map((line) => `  ${line}`));
-    } else if (control.kind === 'list' && name === 'lbColumns' && control.position !== null) {
+    } else if (control.kind === 'list' && setOnTheCommandLine.has(layoutName) && control.position !== null) {
       lines.push(`${name}: ${control.text}`);
     }
   }

@@ -45,7 +45,7 @@ test('a bad argument gets the error a JavaScript caller expects, naming what was
     // Out of the player's reach now: no CAP zone, a target without facilities.
     [() => session.set('cbEscort', true), ControlMisuse, 'cbEscort is disabled now'],
     [() => session.set('tQtyCAP', '2'), ControlMisuse, 'tQtyCAP is disabled now'],
-    [() => session.step('UpDown4', 1), ControlMisuse, 'tQtyCAP is disabled now'],
+    [() => session.step('tQtyCAP', 1), ControlMisuse, 'no spinner is named "tQtyCAP"'],
     [() => session.set('cbFacility', 'Port'), ControlMisuse, 'cbFacility is hidden now'],
     [() => session.set('cbSupplyHog', true), ControlMisuse, 'cbSupplyHog is hidden now'],
     [() => disposed.faces(), SessionDisposed, 'disposed'],

@@ -10,52 +10,55 @@ const example = fileURLToPath(new URL('../examples/resolve.mjs', import.meta.url
 
 // [case, arguments, what it prints]
 const cases = [
-  ["turn", "turn --seed 3 --press bInitiative --press bRoll11to66 --press bReinforcements",
+  ["turn", "turn --seed 3 --press rollInitiative --press rollWeatherFlight --press rollReinforcements",
     "Turn\n" +
-    "tTurnResult:\n" +
+    "turnLog:\n" +
     "  > Allies (dr: 5)\n" +
     "  > Axis (dr: 9)\n" +
     "  > Axis win Initiative!\n" +
     "  > Weather/Flight Roll: 34 (dr: 34)\n" +
     "  > Reinforcement Roll: 11 (dr: 11)\n" +
     "Dice: 1 0 2 2 1 2\n"],
-  ["ground", "ground --seed 12345 --attacker 9 --attacker-ar 6 --defender 4 --defender-ar 2 --terrain Close --overrun",
+  ["ground", "ground --seed 12345 --attacker-factors 9 --attacker-rating 6 --defender-factors 4 --defender-rating 2 --terrain Close --overrun",
     "Ground: attacker 9 CF, AR 6; defender 4 CF, AR 2, hedgehog 0; Close; overrun\n" +
-    "tSurpriseResult: Up 1 Column (Good)\n" +
-    "tAttackerResult: Option 1  (Bad)\n" +
-    "tDefenderResult: Lose 1 Option 1  (Bad)\n" +
-    "tSurpriseDR: 5/9\n" +
-    "tCombatOdds: 2:1\n" +
-    "tColumn: 5/6\n" +
-    "tCombatDR: 8/12\n" +
+    "terrain: Close\n" +
+    "surprise: Up 1 Column (good)\n" +
+    "attackerResult: Option 1  (bad)\n" +
+    "defenderResult: Lose 1 Option 1  (bad)\n" +
+    "surpriseRoll: 5/9\n" +
+    "odds: 2:1\n" +
+    "column: 5/6\n" +
+    "combatRoll: 8/12\n" +
     "Dice: 1 1 1 2 0 0\n"],
-  ["barrage", "barrage --seed 5 --target Supply --set lbColumns=#2",
+  ["barrage", "barrage --seed 5 --barrage-target Supply --set lbColumns=#2",
     "Barrage: Artillery at Supply, 5 points; 0 to 5 Points, Open; no hedgehog\n" +
-    "lbColumns: 5-8       1T\n" +
-    "tUBDefenderResult: no effect (Good)\n" +
-    "tUBColumn: 5/5\n" +
-    "tBarrageDR: 1\n" +
+    "barrageTarget: Supply\n" +
+    "barrageColumns: 5-8       1T\n" +
+    "barrageResult: no effect (good)\n" +
+    "barrageColumn: 5/5\n" +
+    "barrageRoll: 1\n" +
     "Dice: 1 0 0 0 0 0\n"],
-  ["air", "air --seed 7 --hqs 2 --air-base #3 --planes 3 --press bResolveAtA --press bFlak",
+  ["air", "air --seed 7 --hqs 2 --air-base #3 --planes 3 --press resolveAtA --press resolveFlak",
     "Air: AtA 4 against 4; flak 3 pts, 3 planes\n" +
-    "tAtADR: AtA DR: 8 / Hit dr: 2\n" +
-    "tAtAResult: Attacker & Defender Abort\n" +
-    "lblFlakPoints: 3 pts\n" +
-    "lblFlakDR: Flak DR: 6 / Hit dr : 2\n" +
-    "lbFlakResult:\n" +
+    "ataDice: AtA DR: 8 / Hit dr: 2\n" +
+    "ataResult: Attacker & Defender Abort\n" +
+    "airBase: Level 2\n" +
+    "flakPoints: 3 pts\n" +
+    "flakPlanes:\n" +
     "  1. OK\n" +
     "  2. Abort\n" +
     "  3. OK\n" +
+    "flakDice: Flak DR: 6 / Hit dr : 2\n" +
     "Dice: 1 4 0 0 1 1\n"],
-  ["misc", "misc --seed 9 --five-plus-steps --press Button3 --press bAirDrop",
+  ["misc", "misc --seed 9 --five-plus-steps --press attritionAr2 --press airDrop",
     "Misc.: 5+ steps; no Advance / Self; Paradrop, Friendly Clear, no Allied, no Soviet\n" +
-    "tMiscResult:\n" +
+    "miscLog:\n" +
     "  > 4 Steps Lost to Attrition. (dr: 8)\n" +
     "  > Paradrop Success (dr: 12)\n" +
     "Dice: 0 1 1 0 0 2\n"],
-  ["stats", "stats --seed 4 --press bReinforcements --press bRoll11to66",
+  ["stats", "stats --seed 4 --press rollReinforcements --press rollWeatherFlight",
     "Stats\n" +
-    "memoDiceStats:\n" +
+    "diceCounts:\n" +
     "  1 : 1 : 25.0%\n" +
     "  2 : 1 : 25.0%\n" +
     "  3 : 2 : 50.0%\n" +
@@ -64,18 +67,18 @@ const cases = [
     "  6 : 0 : 0.0%\n" +
     "  Total Rolls : 4\n" +
     "Dice: 1 1 2 0 0 0\n"],
-  ["a stop", "ground --attacker 12a --defender 4",
+  ["a stop", "ground --attacker-factors 12a --defender-factors 4",
     "Ground: attacker 12a CF, AR 3; defender 4 CF, AR 3, hedgehog 0; Open; no overrun\n" +
     "Error: '12a' is not a valid floating point value.\n" +
-    "tSurpriseResult: \n" +
-    "tAttackerResult: \n" +
-    "tDefenderResult: \n" +
-    "tSurpriseDR: \n" +
-    "tCombatOdds: \n" +
-    "tColumn: \n" +
-    "tCombatDR: \n" +
+    "surprise: \n" +
+    "attackerResult: \n" +
+    "defenderResult: \n" +
+    "surpriseRoll: \n" +
+    "odds: \n" +
+    "column: \n" +
+    "combatRoll: \n" +
     "Dice: 0 0 0 0 0 0\n"],
-  ["chances", "barrage --target Supply --chances",
+  ["chances", "barrage --barrage-target Supply --chances",
     "Barrage: Artillery at Supply, 13 points; 0 to 5 Points, Open; no hedgehog\n" +
     "Barrage: Column\t13/13\n" +
     "Barrage: 5%\t33.3%\t1/3\n" +

@@ -22,8 +22,8 @@ test('a seed gives the same rolls, and the results show by control name', async 
   assert.equal(first.tab, 'ground');
   const { tSurpriseResult, tCombatOdds, cbTerrain, cbOverrun } = first.controls;
   assert.equal(tCombatOdds.text, '2:1');
-  assert.equal(tCombatOdds.tone, 'Cleared');
-  assert.ok(['Good', 'Bad', 'Neutral'].includes(tSurpriseResult.tone));
+  assert.equal(tCombatOdds.tone, 'cleared');
+  assert.ok(['good', 'bad', 'neutral'].includes(tSurpriseResult.tone));
   assert.deepEqual([cbTerrain.position, cbTerrain.text], [1, 'Close']);
   assert.equal(cbOverrun.checked, true);
   // Surprise 2d6, a shift die where surprise falls, combat 2d6.
