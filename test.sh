@@ -6,12 +6,12 @@
 # CMakePresets.json through ctest, headless, one preset after the other:
 #  dev       the developer build (into build/, benchmarks included so they
 #            keep compiling);
-#  portable  the rules library and its tests with extended precision computed
-#            by integer arithmetic, as on platforms without the x87 format
-#            (into build-portable/);
-#  windows   the rules library and its tests cross-compiled for Windows with
-#            mingw-w64 and run under Wine (windows-portable: the same with the
-#            integer arithmetic);
+#  portable  the rules library, the tabs and their tests with extended
+#            precision computed by integer arithmetic, as on platforms without
+#            the x87 format (into build-portable/);
+#  windows   the rules library, the tabs and their tests cross-compiled for
+#            Windows with mingw-w64 and run under Wine (windows-portable: the
+#            same with the integer arithmetic);
 #  wasm      the rules library, the tabs and their tests compiled to
 #            WebAssembly with Emscripten and run under Node (into
 #            build-wasm/);
