@@ -26,8 +26,8 @@
 # web and asan, where TALVEX_SKIP_WINDOWS=1 leaves out windows,
 # TALVEX_SKIP_WASM=1 wasm and web, TALVEX_SKIP_WEB=1 web and
 # TALVEX_SKIP_SANITIZERS=1 asan (windows-portable runs only when named).
-# mingw-w64 and Wine are installed only for a Windows preset, Emscripten
-# only for wasm and web, Chromium only for web. The arguments after the presets go to
+# mingw-w64 and Wine are installed only for a Windows preset, Emscripten and
+# npm only for wasm and web, Chromium only for web. The arguments after the presets go to
 # every ctest, which runs as many tests at once as the machine has cores.
 # When they select no test of a preset (a mistyped pattern, or one for tests
 # that preset lacks), the run stops there with one line saying so, before that
@@ -140,12 +140,13 @@ test_under_wine() {
 
 packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
 if among wasm "${presets[@]}" || among web "${presets[@]}"; then
+  # npm too: the wasm build installs the page's packages and packs talvex-rules.
   packages+=("${TALVEX_WASM_PACKAGES[@]}")
+  mapfile -t npm_packages < <(talvex_npm_packages)
+  packages+=("${npm_packages[@]}")
 fi
 if among web "${presets[@]}"; then
   packages+=("${TALVEX_WEB_PACKAGES[@]}")
-  mapfile -t npm_packages < <(talvex_npm_packages)
-  packages+=("${npm_packages[@]}")
 fi
 for preset in "${presets[@]}"; do
   if under_wine "$preset"; then
