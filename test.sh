@@ -10,8 +10,9 @@
 #            precision computed by integer arithmetic, as on platforms without
 #            the x87 format (into build-portable/);
 #  windows   the rules library, the tabs and their tests cross-compiled for
-#            Windows with mingw-w64 and run under Wine (windows-portable: the
-#            same with the integer arithmetic);
+#            Windows with mingw-w64 and run under Wine, which ctest starts and
+#            stops around them (windows-portable: the same with the integer
+#            arithmetic);
 #  wasm      the rules library, the tabs and their tests compiled to
 #            WebAssembly with Emscripten and run under Node (into
 #            build-wasm/);
@@ -86,57 +87,8 @@ timed() {
   echo "== $name: $((SECONDS - start)) s"
 }
 
-# The environment that test preset $1 of CMakePresets.json gives its tests, one
-# NAME=VALUE a line, with ${sourceDir} replaced by this folder. The Wine
-# settings are written there only, for ctest, and read from there for what
-# this script runs under Wine itself. Any other macro in a value fails.
-preset_environment() {
-  python3 - "$1" "$PWD" <<'EOF'
-import json, re, sys
-name, source_dir = sys.argv[1:]
-with open("CMakePresets.json") as f:
-    presets = {p["name"]: p for p in json.load(f)["testPresets"]}
-def environment(name):
-    # The first parent wins over later ones, the preset itself over them all.
-    parents = presets[name].get("inherits", [])
-    env = {}
-    for parent in reversed([parents] if isinstance(parents, str) else parents):
-        env.update(environment(parent))
-    env.update(presets[name].get("environment", {}))
-    return env
-for key, value in environment(name).items():
-    if value is None:  # null takes back what a parent set
-        continue
-    value = value.replace("${sourceDir}", source_dir)
-    if re.search(r"\$\w*\{", value):
-        sys.exit(f"test.sh: only ${{sourceDir}} is replaced here, in {key} of test preset {name}: {value}")
-    print(f"{key}={value}")
-EOF
-}
-
 # One test per core at a time.
 ctest_jobs=(--parallel "$(nproc)")
-
-# Runs the tests of preset $1 under Wine, ctest getting the arguments after it.
-# Wine's server and the prefix's services stay up between the test programs
-# (in the environment the preset gives them): otherwise each program starts
-# them anew, a second or more apiece. The prefix is made first, with no ctest
-# waiting on the output of the services it leaves running. wine_env stays set
-# for the trap that stops the server however the script ends.
-test_under_wine() {
-  local preset="$1" environment setting; shift
-  environment=$(preset_environment "$preset")
-  mapfile -t wine_env <<<"$environment"
-  for setting in "${wine_env[@]}"; do
-    if [[ $setting == WINEPREFIX=* ]]; then mkdir -p "${setting#WINEPREFIX=}"; fi
-  done
-  trap 'env "${wine_env[@]}" wineserver -k 2>/dev/null || true' EXIT
-  env "${wine_env[@]}" wineserver -p
-  timed "Wine prefix" env "${wine_env[@]}" sh -c 'wineboot -i >/dev/null 2>&1'
-  timed "tests ($preset, Wine)" ctest --preset "$preset" "${ctest_jobs[@]}" "$@"
-  env "${wine_env[@]}" wineserver -k || true
-  trap - EXIT
-}
 
 packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
 if among wasm "${presets[@]}" || among web "${presets[@]}"; then
@@ -167,9 +119,5 @@ for preset in "${presets[@]}"; do
   fi
   TALVEX_PRESETS_WITH_TESTS="${with_tests[*]}" scripts/check-test-selection.sh "$preset" "$@"
   with_tests+=("$preset")
-  if under_wine "$preset"; then
-    test_under_wine "$preset" "$@"
-  else
-    timed "tests ($preset)" ctest --preset "$preset" "${ctest_jobs[@]}" "$@"
-  fi
+  timed "tests ($preset)" ctest --preset "$preset" "${ctest_jobs[@]}" "$@"
 done
