@@ -14,10 +14,11 @@
 #            stops around them (windows-portable: the same with the integer
 #            arithmetic);
 #  wasm      the rules library, the tabs and their tests compiled to
-#            WebAssembly with Emscripten and run under Node (into
-#            build-wasm/);
-#  web       the browser edition (web/app, built into build-wasm/web) in
-#            Debian's headless Chromium, driven by playwright-core;
+#            WebAssembly with Emscripten and run under Node, with the
+#            talvex-rules package and the browser edition built over them
+#            (into build-wasm/);
+#  web       the browser edition (web/app) in Debian's headless Chromium,
+#            driven by playwright-core;
 #  asan      the sanitizer build (clang into build-asan/) with AddressSanitizer,
 #            LeakSanitizer and UndefinedBehaviorSanitizer, where any report
 #            fails the test, and a longer monkey run.
