@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Installs what is missing, builds, and opens the Talvex Aide window.
-# ./run.sh web builds the browser edition into build-wasm/web instead and
-# serves it on this machine (127.0.0.1, port TALVEX_WEB_PORT, default 8080).
+# ./run.sh web builds the browser edition instead (the wasm preset's target
+# talvex_web) and serves it on this machine (127.0.0.1, port TALVEX_WEB_PORT,
+# default 8080) until Ctrl+C.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -11,9 +12,10 @@ source scripts/setup.sh
 if [ "${1:-}" = web ]; then
   mapfile -t npm_packages < <(talvex_npm_packages)
   talvex_install_missing "${TALVEX_WASM_PACKAGES[@]}" "${npm_packages[@]}" cmake ninja-build
-  echo "Building the browser edition into build-wasm/web (minutes the first time, seconds after)..."
+  echo "Building the browser edition (minutes the first time, seconds after)..."
   talvex_build_preset web wasm
-  exec node web/app/scripts/serve.mjs --root build-wasm/web --port "${TALVEX_WEB_PORT:-8080}"
+  # The build knows where it put the page, and serves it from there.
+  exec cmake --build --preset web --target talvex_web_serve
 fi
 
 # Before anything is installed or built: without a display the window has

@@ -6,17 +6,19 @@
 # CMakePresets.json through ctest, headless, one preset after the other:
 #  dev       the developer build (into build/, benchmarks included so they
 #            keep compiling);
-#  portable  the rules library and its tests with extended precision computed
-#            by integer arithmetic, as on platforms without the x87 format
-#            (into build-portable/);
-#  windows   the rules library and its tests cross-compiled for Windows with
-#            mingw-w64 and run under Wine (windows-portable: the same with the
-#            integer arithmetic);
+#  portable  the rules library, the tabs and their tests with extended
+#            precision computed by integer arithmetic, as on platforms without
+#            the x87 format (into build-portable/);
+#  windows   the rules library, the tabs and their tests cross-compiled for
+#            Windows with mingw-w64 and run under Wine, which ctest starts and
+#            stops around them (windows-portable: the same with the integer
+#            arithmetic);
 #  wasm      the rules library, the tabs and their tests compiled to
-#            WebAssembly with Emscripten and run under Node (into
-#            build-wasm/);
-#  web       the browser edition (web/app, built into build-wasm/web) in
-#            Debian's headless Chromium, driven by playwright-core;
+#            WebAssembly with Emscripten and run under Node, with the
+#            talvex-rules package and the browser edition built over them
+#            (into build-wasm/);
+#  web       the browser edition (web/app) in Debian's headless Chromium,
+#            driven by playwright-core;
 #  asan      the sanitizer build (clang into build-asan/) with AddressSanitizer,
 #            LeakSanitizer and UndefinedBehaviorSanitizer, where any report
 #            fails the test, and a longer monkey run.
@@ -26,8 +28,8 @@
 # web and asan, where TALVEX_SKIP_WINDOWS=1 leaves out windows,
 # TALVEX_SKIP_WASM=1 wasm and web, TALVEX_SKIP_WEB=1 web and
 # TALVEX_SKIP_SANITIZERS=1 asan (windows-portable runs only when named).
-# mingw-w64 and Wine are installed only for a Windows preset, Emscripten
-# only for wasm and web, Chromium only for web. The arguments after the presets go to
+# mingw-w64 and Wine are installed only for a Windows preset, Emscripten and
+# npm only for wasm and web, Chromium only for web. The arguments after the presets go to
 # every ctest, which runs as many tests at once as the machine has cores.
 # When they select no test of a preset (a mistyped pattern, or one for tests
 # that preset lacks), the run stops there with one line saying so, before that
@@ -86,66 +88,18 @@ timed() {
   echo "== $name: $((SECONDS - start)) s"
 }
 
-# The environment that test preset $1 of CMakePresets.json gives its tests, one
-# NAME=VALUE a line, with ${sourceDir} replaced by this folder. The Wine
-# settings are written there only, for ctest, and read from there for what
-# this script runs under Wine itself. Any other macro in a value fails.
-preset_environment() {
-  python3 - "$1" "$PWD" <<'EOF'
-import json, re, sys
-name, source_dir = sys.argv[1:]
-with open("CMakePresets.json") as f:
-    presets = {p["name"]: p for p in json.load(f)["testPresets"]}
-def environment(name):
-    # The first parent wins over later ones, the preset itself over them all.
-    parents = presets[name].get("inherits", [])
-    env = {}
-    for parent in reversed([parents] if isinstance(parents, str) else parents):
-        env.update(environment(parent))
-    env.update(presets[name].get("environment", {}))
-    return env
-for key, value in environment(name).items():
-    if value is None:  # null takes back what a parent set
-        continue
-    value = value.replace("${sourceDir}", source_dir)
-    if re.search(r"\$\w*\{", value):
-        sys.exit(f"test.sh: only ${{sourceDir}} is replaced here, in {key} of test preset {name}: {value}")
-    print(f"{key}={value}")
-EOF
-}
-
 # One test per core at a time.
 ctest_jobs=(--parallel "$(nproc)")
 
-# Runs the tests of preset $1 under Wine, ctest getting the arguments after it.
-# Wine's server and the prefix's services stay up between the test programs
-# (in the environment the preset gives them): otherwise each program starts
-# them anew, a second or more apiece. The prefix is made first, with no ctest
-# waiting on the output of the services it leaves running. wine_env stays set
-# for the trap that stops the server however the script ends.
-test_under_wine() {
-  local preset="$1" environment setting; shift
-  environment=$(preset_environment "$preset")
-  mapfile -t wine_env <<<"$environment"
-  for setting in "${wine_env[@]}"; do
-    if [[ $setting == WINEPREFIX=* ]]; then mkdir -p "${setting#WINEPREFIX=}"; fi
-  done
-  trap 'env "${wine_env[@]}" wineserver -k 2>/dev/null || true' EXIT
-  env "${wine_env[@]}" wineserver -p
-  timed "Wine prefix" env "${wine_env[@]}" sh -c 'wineboot -i >/dev/null 2>&1'
-  timed "tests ($preset, Wine)" ctest --preset "$preset" "${ctest_jobs[@]}" "$@"
-  env "${wine_env[@]}" wineserver -k || true
-  trap - EXIT
-}
-
 packages=("${TALVEX_RUN_PACKAGES[@]}" "${TALVEX_TEST_PACKAGES[@]}")
 if among wasm "${presets[@]}" || among web "${presets[@]}"; then
+  # npm too: the wasm build installs the page's packages and packs talvex-rules.
   packages+=("${TALVEX_WASM_PACKAGES[@]}")
+  mapfile -t npm_packages < <(talvex_npm_packages)
+  packages+=("${npm_packages[@]}")
 fi
 if among web "${presets[@]}"; then
   packages+=("${TALVEX_WEB_PACKAGES[@]}")
-  mapfile -t npm_packages < <(talvex_npm_packages)
-  packages+=("${npm_packages[@]}")
 fi
 for preset in "${presets[@]}"; do
   if under_wine "$preset"; then
@@ -166,9 +120,5 @@ for preset in "${presets[@]}"; do
   fi
   TALVEX_PRESETS_WITH_TESTS="${with_tests[*]}" scripts/check-test-selection.sh "$preset" "$@"
   with_tests+=("$preset")
-  if under_wine "$preset"; then
-    test_under_wine "$preset" "$@"
-  else
-    timed "tests ($preset)" ctest --preset "$preset" "${ctest_jobs[@]}" "$@"
-  fi
+  timed "tests ($preset)" ctest --preset "$preset" "${ctest_jobs[@]}" "$@"
 done

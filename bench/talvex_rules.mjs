@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The talvex-rules module as a script meets it, figures to read (never a
 // pass/fail test):
-//   node bench/talvex_rules.mjs [build]   (build: the dev build, for the native figure)
+//   node bench/talvex_rules.mjs PACKAGE [build]
+// (PACKAGE: the talvex-rules package the wasm build assembled,
+// build-wasm/web/talvex-rules; build: the dev build, for the native figure)
 // - its size, the .wasm and its JavaScript, raw and gzip -9;
 // - loading it and creating a session, in fresh Node processes (the median
 //   of 15);
@@ -16,14 +18,19 @@
 //   optimised speed after about 200 calls, and takes up to twice as long before.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { performance } from 'node:perf_hooks';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
-const dist = join(root, 'web', 'talvex-rules', 'dist');
-const build = process.argv[2] ?? join(root, 'build');
+if (!process.argv[2]) {
+  console.error('usage: node bench/talvex_rules.mjs PACKAGE [build]   (PACKAGE: e.g. build-wasm/web/talvex-rules)');
+  process.exit(2);
+}
+const rules = resolve(process.argv[2]);
+const dist = join(rules, 'dist');
+const build = process.argv[3] ?? join(root, 'build');
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -44,7 +51,7 @@ console.log(`module size: ${kB(raw)} raw (target 400 kB), ${kB(zipped)} gzipped 
 // Load and a first session, each in a process of its own.
 const loadScript = `
   const start = performance.now();
-  const { createSession } = await import(${JSON.stringify(join(root, 'web', 'talvex-rules', 'index.js'))});
+  const { createSession } = await import(${JSON.stringify(pathToFileURL(join(rules, 'index.js')).href)});
   const session = await createSession({ seed: 1 });
   console.log(performance.now() - start);
   session.dispose();`;
@@ -53,7 +60,7 @@ for (let i = 0; i < 15; ++i)
   loads.push(Number(execFileSync(process.execPath, ['--input-type=module', '-e', loadScript]).toString()));
 console.log(`load and create a session: ${median(loads).toFixed(1)} ms median (target 50 ms)`);
 
-const { createSession } = await import(join(root, 'web', 'talvex-rules', 'index.js'));
+const { createSession } = await import(pathToFileURL(join(rules, 'index.js')).href);
 const session = await createSession({ seed: 12345 });
 
 // One Ground resolution, alone and with the snapshot of what it shows.

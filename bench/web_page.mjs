@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // The browser edition as a player meets it, in Debian's Chromium, headless,
-// with the built page (build-wasm/web) served from 127.0.0.1 by the page's
-// own server. Figures to read, never a pass/fail test:
-//   node bench/web_page.mjs [page folder]   (after cd web/app && npm ci && npm run build)
+// with the built page served from 127.0.0.1 by the page's own server. Figures
+// to read, never a pass/fail test:
+//   node bench/web_page.mjs PAGE   (PAGE: the page the wasm build made, build-wasm/web/app)
 // - first load to a usable Turn tab, cold cache: the median of 15 fresh
 //   browser contexts, each with its window already open, from the
 //   navigation's start to the moment the page marks itself ready with
@@ -24,7 +24,11 @@ import { gzipSync } from 'node:zlib';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const app = join(root, 'web', 'app');
-const pageFolder = process.argv[2] ?? join(root, 'build-wasm', 'web');
+const pageFolder = process.argv[2];
+if (!pageFolder) {
+  console.error('usage: node bench/web_page.mjs PAGE   (PAGE: e.g. build-wasm/web/app)');
+  process.exit(2);
+}
 // The browser driver of the page's tests (web/app's dependencies).
 const { chromium } = createRequire(join(app, 'package.json'))('playwright-core');
 

@@ -7,3 +7,16 @@
 # programs.
 set(TALVEX_TEST_COMPILE_OPTIONS
     $<$<AND:$<CXX_COMPILER_ID:GNU,Clang>,$<CONFIG:Release,RelWithDebInfo>>:-O0>)
+
+# Where the emulator that runs a cross build's test programs needs a fixture
+# up first (Wine's server and prefix, cmake/TalvexWine.cmake), every test of
+# the calling folder requires it. Called once a folder has added its tests.
+function(talvex_tests_need_emulator)
+  if(NOT TALVEX_EMULATOR_FIXTURE)
+    return()
+  endif()
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_property(TEST ${tests} APPEND PROPERTY FIXTURES_REQUIRED ${TALVEX_EMULATOR_FIXTURE})
+  endif()
+endfunction()

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 # Cross build for 64-bit Windows with Debian's mingw-w64 (the POSIX thread
-# model, which C++ threads and mutexes need), run under Wine where it is
-# installed: ctest starts every test program through it.
+# model, which C++ threads and mutexes need). Its programs run under Wine
+# (cmake/TalvexWine.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -21,8 +21,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C++ runtime, libgcc and winpthread linked into each program, so that it
 # runs without the compiler's DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
-find_program(TALVEX_WINE NAMES wine wine64)
-if(TALVEX_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TALVEX_WINE})
-endif()

@@ -29,7 +29,7 @@ TALVEX_TEST_PACKAGES=(
   # Checks of the desktop entry, the AppStream data and the Debian package
   # (dpkg-dev computes its dependencies and gives Debian's build flags).
   desktop-file-utils appstream lintian dpkg-dev
-  python3                                     # test.sh reads the Wine settings of CMakePresets.json
+  python3                                     # scripts/check-tidy.sh and bench/startup.py
 )
 
 # What the Windows presets of the tests add (./test.sh windows or

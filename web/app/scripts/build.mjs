@@ -1,26 +1,33 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-// Builds the page into a folder of plain static files (default
-// build-wasm/web): index.html, the script, the rules' WebAssembly (and a
-// script carrying the same bytes, for a page opened from its folder), the
-// style sheet, the icons, the manifest and the service worker. The script,
-// style and WebAssembly are named after their content; the service
-// worker's cache after all of it.
-// Usage: node scripts/build.mjs [--out DIR]
+// Builds the page, over the talvex-rules package the build assembled, into
+// a folder of plain static files: index.html, the script, the rules'
+// WebAssembly (and a script carrying the same bytes, for a page opened from
+// its folder), the style sheet, the icons, the manifest and the service
+// worker. The script, style and WebAssembly are named after their content;
+// the service worker's cache after all of it. The build hands over every
+// option.
+// Usage: node scripts/build.mjs --rules PACKAGE_DIR --out DIR --version 1.3.0.0 --short-version 1.30
 
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import * as esbuild from 'esbuild';
 import { PAGE_POLICY } from './policy.mjs';
-import { PROGRAM } from '../../talvex-rules/dist/table.js';
 import { readLayout } from './ui-layout.mjs';
 
 const app = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const root = resolve(app, '../..');
-const outIndex = process.argv.indexOf('--out');
-const out = resolve(outIndex > 0 ? process.argv[outIndex + 1] : join(root, 'build-wasm/web'));
+const option = (name) => {
+  const at = process.argv.indexOf(`--${name}`);
+  if (at < 0 || at + 1 >= process.argv.length) throw new Error(`build.mjs: --${name} is needed (the build passes it)`);
+  return process.argv[at + 1];
+};
+const rules = resolve(option('rules'));
+const out = resolve(option('out'));
+// The module's own table of controls, tabs and words.
+const table = await import(pathToFileURL(join(rules, 'dist/table.js')).href);
 
 const read = (path) => readFileSync(join(root, path), 'utf8');
 const hashOf = (...contents) => {
@@ -32,11 +39,6 @@ const hashOf = (...contents) => {
 // What the program says about itself: its version as the build hands it
 // over, its words from the module's table.
 function aboutProgram() {
-  const option = (name) => {
-    const at = process.argv.indexOf(`--${name}`);
-    if (at < 0) throw new Error(`build.mjs: --${name} is needed (the build passes it)`);
-    return process.argv[at + 1];
-  };
   // Each paragraph on one line, for the page to wrap at its own width.
   const licence = read('LICENSE')
     .replace(/\r/g, '')
@@ -48,22 +50,27 @@ function aboutProgram() {
     title: 'Talvex Aide',
     shortVersion: option('short-version'),
     version: option('version'),
-    description: PROGRAM.description,
-    licenceName: PROGRAM.licence,
+    description: table.PROGRAM.description,
+    licenceName: table.PROGRAM.licence,
     licence,
   };
 }
 
 const about = aboutProgram();
-const layout = readLayout(join(root, 'resources'));
+const layout = readLayout(join(root, 'resources'), table);
+const rulesWasm = readFileSync(join(rules, 'dist/talvex_rules.wasm'));
 
-// The layout and the program's words as modules of the bundle.
+// The layout, the program's words and the rules' bytes as modules of the bundle.
 const generated = {
   name: 'talvex-generated',
   setup(build) {
-    const modules = { 'talvex:layout': layout, 'talvex:about': about };
+    const modules = {
+      'talvex:layout': { contents: JSON.stringify(layout), loader: 'json' },
+      'talvex:about': { contents: JSON.stringify(about), loader: 'json' },
+      'talvex:rules-wasm': { contents: rulesWasm, loader: 'binary' },
+    };
     build.onResolve({ filter: /^talvex:/ }, (args) => ({ path: args.path, namespace: 'talvex' }));
-    build.onLoad({ filter: /.*/, namespace: 'talvex' }, (args) => ({ contents: JSON.stringify(modules[args.path]), loader: 'json' }));
+    build.onLoad({ filter: /.*/, namespace: 'talvex' }, (args) => modules[args.path]);
   },
 };
 
@@ -77,14 +84,16 @@ async function classicScript(entry, options) {
     target: 'es2022',
     minify: true,
     logLevel: 'warning',
+    // The package as a program that installed it imports it.
+    alias: { 'talvex-rules': rules },
+    plugins: [generated],
     ...options,
   });
   return built.outputFiles[0].contents;
 }
 
-const rulesWasm = readFileSync(join(root, 'web/talvex-rules/dist/talvex_rules.wasm'));
 const rulesWasmName = `rules.${hashOf(rulesWasm)}.wasm`;
-const rulesWasmScriptText = await classicScript('src/rulesWasmScript.ts', { loader: { '.wasm': 'binary' } });
+const rulesWasmScriptText = await classicScript('src/rulesWasmScript.ts');
 const rulesWasmScriptName = `rules-bytes.${hashOf(rulesWasmScriptText)}.js`;
 
 const scriptText = await classicScript('src/main.ts', {
@@ -95,7 +104,6 @@ const scriptText = await classicScript('src/main.ts', {
     RULES_WASM: JSON.stringify(rulesWasmName),
     RULES_WASM_SCRIPT: JSON.stringify(rulesWasmScriptName),
   },
-  plugins: [generated],
   // Node's file reading, which the module uses only under Node, stays out.
   external: ['node:*'],
 });

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Serves the built page on 127.0.0.1 and says where to open it.
-// Usage: node scripts/serve.mjs [--root DIR] [--port N]   (port 0: any free one; default 8080)
+// Usage: node scripts/serve.mjs --root DIR [--port N]   (port 0: any free one;
+// default TALVEX_WEB_PORT, else 8080)
 
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { serve } from './static-server.mjs';
 
 const option = (name, fallback) => {
@@ -12,8 +11,12 @@ const option = (name, fallback) => {
   return at > 0 ? process.argv[at + 1] : fallback;
 };
 
-const root = option('--root', join(dirname(fileURLToPath(import.meta.url)), '../../../build-wasm/web'));
-const port = option('--port', '8080');
+const root = option('--root');
+if (!root) {
+  console.error('serve.mjs: --root names the folder of the built page');
+  process.exit(2);
+}
+const port = option('--port', process.env.TALVEX_WEB_PORT || '8080');
 const url = await serve(root, port).then(
   (served) => served.url,
   (error) => {

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Runs the browser tests (test/*.test.ts) with Node's own test runner:
 // esbuild, the page's bundler, turns them into JavaScript first, so the
-// tests need no runner or TypeScript loader of their own.
-// Usage: node scripts/test.mjs [--page DIR] [NAME...]   (NAME: a test file's name without .test.ts)
+// tests need no runner or TypeScript loader of their own. They try the page
+// the build made, and import the talvex-rules package it assembled: the
+// build hands over both folders.
+// Usage: node scripts/test.mjs --page DIR --rules PACKAGE_DIR [NAME...]   (NAME: a test file's name without .test.ts)
 
 import { spawnSync } from 'node:child_process';
 import { readdirSync, rmSync } from 'node:fs';
@@ -13,8 +15,16 @@ import * as esbuild from 'esbuild';
 
 const app = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const args = process.argv.slice(2);
-const pageAt = args.indexOf('--page');
-const page = pageAt >= 0 ? resolve(args.splice(pageAt, 2)[1]) : resolve(app, '../../build-wasm/web');
+const option = (name) => {
+  const at = args.indexOf(`--${name}`);
+  if (at < 0 || at + 1 >= args.length) {
+    console.error(`test.mjs: --${name} is needed (ctest passes it)`);
+    process.exit(2);
+  }
+  return resolve(args.splice(at, 2)[1]);
+};
+const page = option('page');
+const rules = option('rules');
 const wanted = new Set(args);
 const tests = readdirSync(join(app, 'test'))
   .filter((name) => name.endsWith('.test.ts') && (wanted.size === 0 || wanted.has(name.replace(/\.test\.ts$/, ''))))
@@ -37,6 +47,7 @@ await esbuild.build({
   format: 'esm',
   target: 'node20',
   packages: 'external',
+  alias: { 'talvex-rules': rules },
   sourcemap: 'inline',
   logLevel: 'warning',
 });

@@ -5,27 +5,29 @@
 // items, default text and tick, grouped as the geometry groups them (panels,
 // their headings, columns, rows), captions tied to their controls and
 // spinners to their edits as the files state it, and the tab order. The
-// page lays these out with CSS; no coordinate reaches it.
+// page lays these out with CSS; no coordinate reaches it. The tabs and the
+// names of the controls come from the module's table (the talvex-rules
+// package's dist/table.js), which the caller hands over.
 
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { CONTROLS, SPINNERS, TABS, TAB_CAPTIONS } from '../../talvex-rules/dist/table.js';
 
 // The tab sheets in the window's order, with the captions the window gives
 // them, from the module's table; each Designer file is named after its
 // caption (MiscPage.ui for "Misc.").
-const TAB_FILES = TABS.map((key) => ({ key, caption: TAB_CAPTIONS[key], file: `${TAB_CAPTIONS[key].replace(/\W/g, '')}Page.ui` }));
+const tabFiles = ({ TABS, TAB_CAPTIONS }) =>
+  TABS.map((key) => ({ key, caption: TAB_CAPTIONS[key], file: `${TAB_CAPTIONS[key].replace(/\W/g, '')}Page.ui` }));
 
 // The leaves the page wires to the session: each must be a control or a
 // spinner of the module's table.
 const WIRED = new Set(['edit', 'select', 'check', 'button', 'log', 'list', 'spinner']);
-const TABLE_NAMES = new Set([...CONTROLS.map((c) => c.name), ...SPINNERS.map((s) => s.name)]);
+const namesOf = ({ CONTROLS, SPINNERS }) => new Set([...CONTROLS.map((c) => c.name), ...SPINNERS.map((s) => s.name)]);
 
-function checkAgainstTable(file, widgets) {
+function checkAgainstTable(file, widgets, names, spinners) {
   for (const widget of widgets) {
-    if (WIRED.has(kindOf(widget)) && !TABLE_NAMES.has(widget.name))
+    if (WIRED.has(kindOf(widget)) && !names.has(widget.name))
       throw new Error(`${file}: ${widget.name} is no control of the module's table`);
-    const spinner = SPINNERS.find((s) => s.name === widget.name);
+    const spinner = spinners.find((s) => s.name === widget.name);
     if (spinner && spinner.edit !== widget.edit)
       throw new Error(`${file}: ${widget.name} steps ${widget.edit}, the module's table says ${spinner.edit}`);
   }
@@ -312,13 +314,15 @@ function readUi(resources, file) {
   return { sheet: readWidget(child(ui, 'widget')), tabStops: stops ? childrenOf(stops, 'tabstop').map((s) => s.text) : [] };
 }
 
-export function readLayout(resources) {
+// `table`: the module's table (TABS, TAB_CAPTIONS, CONTROLS, SPINNERS).
+export function readLayout(resources, table) {
   const main = readUi(resources, 'MainForm.ui').sheet;
   const banner = main.children.flatMap((w) => w.children).find((w) => w.name === 'Label26');
-  const tabs = TAB_FILES.map(({ key, file, caption }) => {
+  const names = namesOf(table);
+  const tabs = tabFiles(table).map(({ key, file, caption }) => {
     const { sheet, tabStops } = readUi(resources, file);
     const widgets = inOrder(sheet.children);
-    checkAgainstTable(file, widgets);
+    checkAgainstTable(file, widgets, names, table.SPINNERS);
     const blocks = arrange(sheet.children, sheet.box.w);
     return { key, caption, sheet: sheet.name, tabStops, readingOrder: widgets.map((w) => w.name), ...tie(sheet.children), blocks };
   });

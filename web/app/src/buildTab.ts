@@ -4,10 +4,10 @@
 // name as id, of the element kind its Qt class and the tab model's kind of
 // control call for, in the panels, rows and columns the layout groups it in.
 
-import type { TabSnapshot } from '../../talvex-rules/index.js';
+import type { TabSnapshot } from 'talvex-rules';
 import { element } from './dom.js';
 import type { Block, Leaf, Node, Panel, Section, TabLayout } from './layoutTypes.js';
-import { DEFAULT_BUTTONS } from '../../talvex-rules/index.js';
+import { DEFAULT_BUTTONS } from 'talvex-rules';
 
 /** The name of the element a spinner's arrows mark, so a press on them leaves the focus where it is. */
 export const ARROW = 'arrow';

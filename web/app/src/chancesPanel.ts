@@ -7,7 +7,7 @@
 // screen is too narrow to show it beside the tabs, it covers them and takes
 // the focus; Esc closes it wherever the focus is.
 
-import type { Chance, ChanceSection, Chances } from '../../talvex-rules/index.js';
+import type { Chance, ChanceSection, Chances } from 'talvex-rules';
 import type { Controls } from './controls.js';
 import { copied, copyText } from './copying.js';
 import { byId, element } from './dom.js';

@@ -12,8 +12,8 @@
 
 import type {
   ActionOutcome, ButtonName, Session, SettableName, SpinnerName, TabName, TabSnapshot, TextName,
-} from '../../talvex-rules/index.js';
-import { SELECTED_ON_CLICK, SELECT_ON_CLICK } from '../../talvex-rules/index.js';
+} from 'talvex-rules';
+import { SELECTED_ON_CLICK, SELECT_ON_CLICK } from 'talvex-rules';
 import { announce } from './announcer.js';
 import { ARROW, type BuiltTab } from './buildTab.js';
 import type { ErrorBox } from './errorBox.js';

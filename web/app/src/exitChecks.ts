@@ -17,7 +17,7 @@
 //    change (leaveThen).
 // The focus the error box gives back when it closes reaches no new control.
 
-import type { TextName } from '../../talvex-rules/index.js';
+import type { TextName } from 'talvex-rules';
 import type { Controls } from './controls.js';
 import { ARROW } from './buildTab.js';
 import type { ErrorBox } from './errorBox.js';

@@ -7,7 +7,7 @@
 // the dice are seeded alike and roll alike, so the fields, logs and counts
 // come back exactly as they were.
 
-import type { ActionOutcome, Session } from '../../talvex-rules/index.js';
+import type { ActionOutcome, Session } from 'talvex-rules';
 
 const KEY = 'talvex-aide:game';
 

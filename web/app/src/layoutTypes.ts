@@ -3,7 +3,7 @@
 // The shape of the layout scripts/ui-layout.mjs reads from the window's
 // Designer files: what the page builds, never where the window put it.
 
-import type { TabName } from '../../talvex-rules/index.js';
+import type { TabName } from 'talvex-rules';
 
 /** A widget as the page builds it. */
 export interface Leaf {

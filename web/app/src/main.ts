@@ -7,7 +7,7 @@
 
 import about from 'talvex:about';
 import layout from 'talvex:layout';
-import { createSession } from '../../talvex-rules/index.js';
+import { createSession } from 'talvex-rules';
 import { forgetReadResultsAtDialogs } from './announcer.js';
 import { buildTab } from './buildTab.js';
 import { ChancesPanel } from './chancesPanel.js';

@@ -4,7 +4,7 @@
 // result and tone, lines, enabled and shown. Returns what appeared since the
 // last showing, for the screen reader and to be brought into view.
 
-import { RESULT_NAMES, type ControlSnapshot, type FieldName, type TabSnapshot } from '../../talvex-rules/index.js';
+import { RESULT_NAMES, type ControlSnapshot, type FieldName, type TabSnapshot } from 'talvex-rules';
 import { element } from './dom.js';
 
 /** Replaces a list's lines when they differ; `mark` dresses each line. */

@@ -12,7 +12,7 @@
 import type { Controls } from './controls.js';
 import type { ExitChecks } from './exitChecks.js';
 import type { TabStrip } from './tabStrip.js';
-import { DEFAULT_BUTTONS } from '../../talvex-rules/index.js';
+import { DEFAULT_BUTTONS } from 'talvex-rules';
 
 export interface WindowKeyActions {
   controls: Controls;

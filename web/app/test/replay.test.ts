@@ -25,7 +25,7 @@ import { dirname, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import type { BrowserContext, Page } from 'playwright-core';
-import { TABS } from '../../talvex-rules/index.js';
+import { TABS } from 'talvex-rules';
 import { type Harness, startHarness } from './support/browser.js';
 import { errorMessages } from './support/page.js';
 

@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-// Before npm packs the module: its built files must be there (a package
-// without them cannot load), and the project's licence goes in beside them.
-import { copyFileSync, existsSync } from 'node:fs';
-
-const here = new URL('../', import.meta.url);
-const built = ['dist/talvex_rules.mjs', 'dist/talvex_rules.wasm'];
-if (!built.every((file) => existsSync(new URL(file, here)))) {
-  console.error('talvex-rules is not built: build it first (cmake --preset wasm && cmake --build --preset wasm), then pack');
-  process.exit(1);
-}
-copyFileSync(new URL('../../LICENSE', here), new URL('LICENSE', here));
+// Before npm packs this folder: it holds the package's sources only, never the
+// module built from them. The build assembles the whole package in its own
+// folder (scripts/assemble.mjs), and that is the one to pack.
+console.error('talvex-rules is packed from the folder the build assembles it in: build it ' +
+  '(cmake --preset wasm && cmake --build --preset wasm), then npm pack build-wasm/web/talvex-rules');
+process.exit(1);

@@ -6,12 +6,11 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 
-import {
-  ControlMisuse, MAX_TEXT_LENGTH, Session, SessionDisposed, createSession, loadRules,
-} from '../index.js';
 import { groundCombat } from './support/groundCombat.mjs';
+import { packageUrl, rules } from './support/package.mjs';
 
-const moduleUrl = new URL('../index.js', import.meta.url).href;
+const { ControlMisuse, MAX_TEXT_LENGTH, Session, SessionDisposed, createSession, loadRules } = rules;
+const moduleUrl = packageUrl('index.js');
 
 test('a bad argument gets the error a JavaScript caller expects, naming what was wrong', async () => {
   const session = await createSession({ seed: 1 });

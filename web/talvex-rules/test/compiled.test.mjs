@@ -9,9 +9,10 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 
-import { createSession } from '../index.js';
+import { packageFile, packageUrl, rules } from './support/package.mjs';
 
-const bytes = await readFile(new URL('../dist/talvex_rules.wasm', import.meta.url));
+const { createSession } = rules;
+const bytes = await readFile(packageFile('dist/talvex_rules.wasm'));
 
 test('a module that is not the rules fails the load, and a later load can still succeed', async () => {
   // A module asking for a function the rules' loader does not give: the
@@ -41,7 +42,7 @@ test('the compiled module rolls what the bytes roll', async () => {
   // Loaded once already, compiled: a session made now uses that module too.
   const compiled = await turnRolls(createSession);
   // A process of its own loads the module from its bytes.
-  const script = `import { createSession } from ${JSON.stringify(new URL('../index.js', import.meta.url).href)};
+  const script = `import { createSession } from ${JSON.stringify(packageUrl('index.js'))};
     ${turnRolls}
     console.log(JSON.stringify(await turnRolls(createSession)));`;
   const fromBytes = JSON.parse(execFileSync(process.execPath, ['--input-type=module', '-e', script], { encoding: 'utf8' }));

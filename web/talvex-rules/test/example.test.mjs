@@ -4,9 +4,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { fileURLToPath } from 'node:url';
+import { packageFile } from './support/package.mjs';
 
-const example = fileURLToPath(new URL('../examples/resolve.mjs', import.meta.url));
+// The example as the package holds it, loading the package beside it.
+const example = packageFile('examples/resolve.mjs');
 
 // [case, arguments, what it prints]
 const cases = [

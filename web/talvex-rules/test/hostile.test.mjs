@@ -13,8 +13,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { ControlMisuse, MAX_NAME_LENGTH, MAX_TEXT_LENGTH, SessionDisposed, TABS, createSession } from '../index.js';
 import { groundCombat } from './support/groundCombat.mjs';
+import { rules } from './support/package.mjs';
+
+const { ControlMisuse, MAX_NAME_LENGTH, MAX_TEXT_LENGTH, SessionDisposed, TABS, createSession } = rules;
 
 const DOCUMENTED = [TypeError, RangeError, ControlMisuse, SessionDisposed];
 const runSeed = Number(process.env.TALVEX_HOSTILE_SEED ?? Date.now() % 2 ** 32);

@@ -4,7 +4,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { ControlMisuse, SessionDisposed, TABS, createSession } from '../index.js';
+import { rules } from './support/package.mjs';
+
+const { ControlMisuse, SessionDisposed, TABS, createSession } = rules;
 
 async function groundCombat(seed) {
   const session = await createSession({ seed });

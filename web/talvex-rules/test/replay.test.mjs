@@ -9,7 +9,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 
-import { TABS, createSession } from '../index.js';
+import { rules } from './support/package.mjs';
+
+const { TABS, createSession } = rules;
 
 const folder = new URL('../../../tests/replay/', import.meta.url);
 const actions = readFileSync(new URL('actions.txt', folder), 'utf8').split('\n');

@@ -10,7 +10,8 @@ import { serve } from '../../scripts/static-server.mjs';
 import { clockRolling } from './dice.js';
 
 // scripts/test.mjs says where the built page is.
-const PAGE_FOLDER = process.env.TALVEX_WEB_PAGE ?? 'build-wasm/web';
+const PAGE_FOLDER = process.env.TALVEX_WEB_PAGE ?? '';
+if (!PAGE_FOLDER) throw new Error('TALVEX_WEB_PAGE names the built page: run the tests with scripts/test.mjs');
 
 export interface PageOptions {
   /** The first faces the page's dice roll. */

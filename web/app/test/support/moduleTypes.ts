@@ -4,7 +4,7 @@
 // each line marked below must be a type error, or tsc fails on the unused
 // directive. Never run.
 
-import { Session, createSession, loadRules, type RulesModule } from '../../../talvex-rules/index.js';
+import { Session, createSession, loadRules, type RulesModule } from 'talvex-rules';
 
 export async function refusedByTheTypes(session: Session): Promise<RulesModule> {
   // @ts-expect-error sessions come from createSession()
