@@ -60,9 +60,10 @@ inline constexpr std::size_t kRecordMaxLineBytes = 64 * 1024;
 // The actions of a record.
 inline constexpr int kRecordMaxActions = 200'000;
 // A text or caption an action sets, in bytes of UTF-8. A field's number is a
-// few characters; a long one costs the rules time to read at every press.
+// few characters; a long one costs the rules time to read at every press
+// (200,000 presses of a field of this many digits take seconds to check).
 // A front end that records a session keeps its fields within this.
-inline constexpr std::size_t kRecordMaxTextBytes = 1000;
+inline constexpr std::size_t kRecordMaxTextBytes = 256;
 // A control's name: letters, digits and '_', at most this many.
 inline constexpr std::size_t kRecordMaxNameBytes = 64;
 // The highest item position, and the largest step either way.

@@ -349,7 +349,7 @@ TEST(RecordCheck, UnreadableRecordsNameTheirLine)
         {head + "box cbOverrun yes\n", 4, "a box is true or false"},
         {head + "text tAttCF\n", 4, "text takes a control's name and a value"},
         {head + "press b-1\n", 4, "a control's name is"},
-        {head + "text tAttCF " + std::string(kRecordMaxTextBytes + 1, '9') + "\n", 4, "at most 1000 bytes"},
+        {head + "text tAttCF " + std::string(kRecordMaxTextBytes + 1, '9') + "\n", 4, "at most 256 bytes"},
         {head + "text tAttCF \"9\n", 4, "no closing quote"},
         {head + "text tAttCF \"9\"x\n", 4, "text after the closing quote"},
         {head + "text tAttCF \"\\x\"\n", 4, "no escape \\x"},
