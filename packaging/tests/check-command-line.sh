@@ -39,6 +39,29 @@ check 1 err "unexpected argument 'game.sav'" game.sav
 # A Qt option is accepted and left to Qt, so the help still answers.
 check 0 out "Usage:"                         -platform offscreen --help
 
+# --check-record answers without a display: 0 for a record that holds, 1 for
+# one whose action shows other than it says, 2 for no record or no file, and
+# 2 for a mistyped command line asking for a check. The records press a
+# button that stops before rolling, so their lines hold error boxes alone.
+records=$(mktemp -d)
+trap 'rm -rf "$records"' EXIT
+record() {
+  printf '%s\n' 'Talvex Aide dice record, format 1' 'phrase amber fox 42' 'separator .' 'text tAttCF 12a' \
+    'step udAttAR 1' 'press bResolveCombat' "! $1" >"$records/$2"
+}
+record "'12a' is not a valid floating point value." holds.txt
+record "'12a' is not a valid integer value." differs.txt
+printf 'Talvex Aide dice record, format 2\n' >"$records/newer.txt"
+check 0 out "The record holds: 3 actions, every result follows from the phrase." --check-record "$records/holds.txt"
+check 0 out "The record holds: 3 actions" --check-record - <"$records/holds.txt"
+check 1 out "Line 6 (press bResolveCombat): the dice give '! '12a' is not a valid floating point value.', the record says '! '12a' is not a valid integer value.'." \
+  --check-record "$records/differs.txt"
+check 2 out "The record cannot be read: line 1: a dice record of format 2" --check-record "$records/newer.txt"
+check 2 err "cannot read $records/none.txt" --check-record "$records/none.txt"
+check 2 out "at most 16 MiB" --check-record /dev/zero   # read no further than a record can be
+check 2 err "Missing value after '--check-record'" --check-record
+check 2 err "unexpected argument 'game.sav'" --check-record "$records/holds.txt" game.sav
+
 # No display, none reachable: one line instead of Qt's abort (exit 134).
 how="Run it from a desktop session, or start a virtual display first (apt-get install xvfb; Xvfb :99 & export DISPLAY=:99)."
 check 1 err-only "Talvex Aide: no display could be opened (DISPLAY is not set). $how"

@@ -4,6 +4,7 @@
 #include "window/MainForm.h"
 #include "window/NoDisplayExit.h"
 #include "window/ProgramInfo.h"
+#include "window/RecordCheckCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -34,9 +35,25 @@ void AcceptQtOptions(QCommandLineParser& parser)
     }
 }
 
+// Whether the arguments ask for --check-record, with one dash or two.
+bool AsksToCheckRecord(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        QLatin1String argument(argv[i]);
+        if (argument.startsWith(QLatin1String("--")))
+            argument = argument.mid(2);
+        else if (argument.startsWith(QLatin1Char('-')))
+            argument = argument.mid(1);
+        if (argument == QLatin1String("check-record") || argument.startsWith(QLatin1String("check-record=")))
+            return true;
+    }
+    return false;
+}
+
 // The options are read with a plain QCoreApplication, before anything reaches
-// for the window system, so --help, --version and a mistyped option answer on a
-// terminal without a display. process() prints and exits for those three.
+// for the window system, so --help, --version, --check-record and a mistyped
+// option answer on a terminal without a display. process() prints and exits
+// for the first two and the last.
 void ReadCommandLine(int& argc, char* argv[])
 {
     QCoreApplication cli(argc, argv);
@@ -44,17 +61,33 @@ void ReadCommandLine(int& argc, char* argv[])
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); // -platform, -session
     parser.setApplicationDescription(
         QString::fromLatin1(talvex::app::kProgramDescription)
-        + QStringLiteral(" Takes no arguments: it opens its window. F2 in the window opens the Chances window: the "
+        + QStringLiteral(" Without options it opens its window. F2 in the window opens the Chances window: the "
                          "exact chance of every outcome of the shown tab's buttons, before any die is rolled."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption checkRecord(
+        QStringLiteral("check-record"),
+        QStringLiteral("Check the dice record in <file> (- for the standard input) against its phrase, without a "
+                       "window: prints one line and exits 0 when every result follows from the phrase and the "
+                       "actions, 1 when one does not, 2 when it is no record or cannot be read."),
+        QStringLiteral("file"));
+    parser.addOption(checkRecord);
     AcceptQtOptions(parser);
+    // A check answers 1 only for a record that does not hold: a mistyped
+    // command line asking for one exits 2, as for a record it cannot read.
+    const bool checking = AsksToCheckRecord(argc, argv);
+    if (checking && !parser.parse(cli.arguments())) {
+        fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(parser.errorText()));
+        std::exit(2);
+    }
     parser.process(cli);
     if (!parser.positionalArguments().isEmpty()) {
         fprintf(stderr, "%s: unexpected argument '%s'; try --help.\n", qPrintable(QCoreApplication::applicationName()),
                 qPrintable(parser.positionalArguments().constFirst()));
-        std::exit(EXIT_FAILURE);
+        std::exit(checking ? 2 : EXIT_FAILURE);
     }
+    if (parser.isSet(checkRecord))
+        std::exit(talvex::app::CheckRecordCommand(parser.value(checkRecord)));
 }
 
 } // namespace
