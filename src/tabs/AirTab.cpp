@@ -153,6 +153,18 @@ void AirTab::clickEscort()
     capCaption_ = inputs.escort ? "# CAP AtA >= Escort AtA" : "# CAP Units";
 }
 
+void AirTab::restart()
+{
+    inputs = {};
+    escortEnabled_ = false;
+    capEnabled_ = false;
+    capCaption_ = "# CAP Units";
+    for (ResultField* field : {&ataDice, &ataResult, &flakDice, &flakTotal})
+        field->clear();
+    flakPlanes.clear();
+    updateFlak();
+}
+
 void AirTab::resetFlak()
 {
     // Each as an action sets it: a count's change and a box's click run.

@@ -109,6 +109,9 @@ public:
     // "Reset Flak": the flak inputs back to their start, the planes list and
     // the flak dice cleared, and the total again.
     void resetFlak();
+    // As start-up leaves the tab: every input at its start, every result
+    // cleared but the total, worked out again.
+    void restart();
 
     // "Resolve Flak": the planes count (a text it cannot read stops it before
     // any die, the list already cleared), corrected into 1..4 before the

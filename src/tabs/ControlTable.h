@@ -99,6 +99,9 @@ struct ControlRow {
     const char* resultName = nullptr;
     // A result field whose tone paints it (green, red, grey).
     bool toned = false;
+    // A drop-down of fixed items, whose pick a record writes by its caption
+    // (the column list's lines change with the target: by position).
+    bool fixedItems = false;
     // What a front end follows as it grows, rather than as a whole: a
     // field's writes, a result list's lines, a log.
     std::function<const ResultField&(const Session&)> field{};

@@ -35,6 +35,7 @@ void DiceRecord::begin(std::string_view phrase, const std::string& separator)
         throw std::invalid_argument("a dice record's decimal separator is \".\" or \",\", not \"" + separator + "\"");
     text_ = std::string(kRecordHeader) + "\nphrase " + Value(sealing) + "\nseparator " + separator + "\n";
     actions_ = 0;
+    lastText_.reset();
 }
 
 void DiceRecord::add(const RecordStep& step, const ActionOutcome& outcome, std::string_view resultsText)
@@ -52,10 +53,27 @@ void DiceRecord::add(const RecordStep& step, const ActionOutcome& outcome, std::
                                     + " bytes");
         lines += line + "\n";
     }
-    if (text_.size() + lines.size() > kRecordMaxBytes)
+    const bool replaces = step.verb == RecordVerb::Text && lastText_ && lastText_->name == step.name;
+    const std::size_t kept = replaces ? lastTextAt_ : text_.size();
+    if (kept + lines.size() > kRecordMaxBytes)
         throw std::length_error("a dice record has at most " + std::to_string(kRecordMaxBytes) + " bytes");
+    text_.resize(kept);
     text_ += lines;
-    ++actions_;
+    if (!replaces)
+        ++actions_;
+    const bool plainText = step.verb == RecordVerb::Text && ErrorLines(outcome).empty();
+    lastText_ = plainText ? std::optional(step) : std::nullopt;
+    lastTextAt_ = kept;
+}
+
+void DiceRecord::checkRoom(const RecordStep& step) const
+{
+    if (text_.empty())
+        throw std::logic_error("DiceRecord::checkRoom before begin");
+    StepLine(step);
+    constexpr std::size_t kMargin = 1024 * 1024; // for the results the action may show
+    if (actions_ >= kRecordMaxActions || text_.size() + kMargin > kRecordMaxBytes)
+        throw std::length_error("the record is full: seal the dice with a new phrase to go on");
 }
 
 std::vector<std::string> ResultLines(std::string_view resultsText)
@@ -97,7 +115,7 @@ std::string StepLine(const RecordStep& step)
         line += " " + std::to_string(step.number);
         break;
     case RecordVerb::Box:
-        line += step.ticked ? " true" : " false";
+        line += step.checked ? " true" : " false";
         break;
     case RecordVerb::Step:
         if (step.number < -kRecordMaxDelta || step.number > kRecordMaxDelta)

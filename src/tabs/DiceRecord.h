@@ -6,9 +6,10 @@
 // sealed session goes on: each action as the player did it, with what it
 // showed.
 
+#include "tabs/ActionOutcome.h"
 #include "tabs/RecordStep.h"
-#include "tabs/SessionControls.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,17 @@ public:
     // characters, a position or delta out of range, text that is not UTF-8),
     // std::length_error where the record would pass a limit of RecordFormat.h;
     // the record is then as before.
+    //
+    // A text set into the field the action before set too, which showed no
+    // error box, takes that action's place: the field's change runs on its
+    // text alone, so the record reads as the player's entry rather than a
+    // line a keystroke.
     void add(const RecordStep& step, const ActionOutcome& outcome, std::string_view resultsText);
+
+    // Throws as add() would for `step` before anything is done, for a front
+    // end to refuse an action the record could not hold: a step no record
+    // can hold, or a record full to within its last megabyte.
+    void checkRoom(const RecordStep& step) const;
 
     // The record so far: lines ending in LF; empty before begin().
     const std::string& text() const { return text_; }
@@ -38,6 +49,10 @@ public:
 private:
     std::string text_;
     int actions_ = 0;
+    // The last action, where it is a text set with no error box, and where
+    // its line starts: the next text set into its field replaces it.
+    std::optional<RecordStep> lastText_;
+    std::size_t lastTextAt_ = 0;
 };
 
 // The lines of a results text as a record holds them: none for "".

@@ -52,6 +52,12 @@ public:
 
     // The button's roll, logged with the roll it shows.
     void press(MiscButton button);
+    // As start-up leaves the tab: every input at its start, the log empty.
+    void restart()
+    {
+        inputs = {};
+        log.restart();
+    }
 
     // The inputs the buttons read, and in words.
     MiscChanceInputs chanceInputs() const;

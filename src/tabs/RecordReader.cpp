@@ -210,7 +210,7 @@ private:
         case RecordVerb::Box:
             if (written != "true" && written != "false")
                 fail("a box is true or false");
-            step.ticked = written == "true";
+            step.checked = written == "true";
             break;
         case RecordVerb::Leave:
         case RecordVerb::Press:

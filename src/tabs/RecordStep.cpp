@@ -3,6 +3,7 @@
 #include "tabs/RecordStep.h"
 
 #include "core/errors/InternalError.h"
+#include "tabs/SessionControls.h"
 
 #include <utility>
 
@@ -23,9 +24,9 @@ RecordStep CaptionStep(std::string name, std::string caption)
     return {RecordVerb::Caption, std::move(name), std::move(caption), 0, false};
 }
 
-RecordStep BoxStep(std::string name, bool ticked)
+RecordStep BoxStep(std::string name, bool checked)
 {
-    return {RecordVerb::Box, std::move(name), {}, 0, ticked};
+    return {RecordVerb::Box, std::move(name), {}, 0, checked};
 }
 
 RecordStep SpinStep(std::string spinner, int delta)
@@ -61,7 +62,7 @@ ActionOutcome PlayStep(SessionControls& controls, const RecordStep& step)
     case RecordVerb::Item:
         return controls.set(step.name, ControlValue(step.number));
     case RecordVerb::Box:
-        return controls.set(step.name, ControlValue(step.ticked));
+        return controls.set(step.name, ControlValue(step.checked));
     case RecordVerb::Step:
         return controls.step(step.name, step.number);
     case RecordVerb::Leave:

@@ -5,20 +5,22 @@
 // One action of a dice record (RecordFormat.h): what the player did to which
 // control, as the session's controls take it.
 
-#include "tabs/SessionControls.h"
+#include "tabs/ActionOutcome.h"
 
 #include <string>
 
 namespace talvex::tabs {
 
+class SessionControls;
+
 enum class RecordVerb { Text, Item, Caption, Box, Step, Leave, Press };
 
 struct RecordStep {
     RecordVerb verb = RecordVerb::Press;
-    std::string name;    // the control's name
-    std::string text;    // Text: the field's text; Caption: the item's caption
-    int number = 0;      // Item: the position; Step: the delta
-    bool ticked = false; // Box
+    std::string name;     // the control's name
+    std::string text;     // Text: the field's text; Caption: the item's caption
+    int number = 0;       // Item: the position; Step: the delta
+    bool checked = false; // Box
 
     bool operator==(const RecordStep&) const = default;
 };
@@ -26,7 +28,7 @@ struct RecordStep {
 RecordStep TextStep(std::string name, std::string text);
 RecordStep ItemStep(std::string name, int position);
 RecordStep CaptionStep(std::string name, std::string caption);
-RecordStep BoxStep(std::string name, bool ticked);
+RecordStep BoxStep(std::string name, bool checked);
 RecordStep SpinStep(std::string spinner, int delta);
 RecordStep LeaveStep(std::string name);
 RecordStep PressStep(std::string name);

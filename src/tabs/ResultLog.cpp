@@ -21,6 +21,12 @@ void ResultLog::write(const std::string& text)
     lines_.push_back({"> " + text, text, NextStamp()});
 }
 
+void ResultLog::restart()
+{
+    clear();
+    showDice = true;
+}
+
 void ResultLog::clear()
 {
     lines_.clear();

@@ -28,6 +28,9 @@ public:
     void appendWithoutRoll(const std::string& text);
     // "Clear": empties the log.
     void clear();
+    // As start-up leaves it: empty (a clear a front end notices), "Show
+    // Dice" ticked.
+    void restart();
 
     const std::vector<Line>& lines() const { return lines_; }
     // How many times it was cleared: a front end that keeps a copy of the

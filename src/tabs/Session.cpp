@@ -18,4 +18,15 @@ Session::Session(std::uint32_t seed, NumberFormat numbers_, CarryOnError carryOn
       stats(dice, numbers)
 {}
 
+void Session::restart(std::uint32_t seed, NumberFormat numbers_)
+{
+    numbers = std::move(numbers_);
+    dice.restart(seed);
+    turn.log.restart();
+    ground.resetCombat();
+    barrage.resetBarrage();
+    air.restart();
+    misc.restart();
+}
+
 } // namespace talvex::tabs

@@ -35,7 +35,12 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    const NumberFormat numbers;
+    // Starts again as a new session does: the dice seeded with `seed` and
+    // counted from zero, every tab as start-up leaves it, numbers read and
+    // written as `numbers` says.
+    void restart(std::uint32_t seed, NumberFormat numbers);
+
+    NumberFormat numbers;
     SessionDice dice;
     TurnTab turn;
     GroundTab ground;

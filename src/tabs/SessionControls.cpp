@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/SessionControls.h"
 
+#include "core/dice/PhraseSeed.h"
 #include "core/errors/ErrorBox.h"
+#include "tabs/ResultsCopy.h"
 
 #include <algorithm>
 #include <utility>
@@ -64,6 +66,32 @@ void RankWrites(std::vector<ControlSnapshot>& controls)
         shown->written = ++order;
 }
 
+// The record's step for setting `row` to `value`; none where the value is
+// not of the row's kind (setting it is a misuse, and records nothing).
+std::optional<RecordStep> SetStep(const Session& session, const ControlRow& row, const ControlValue& value)
+{
+    const auto* text = std::get_if<std::string>(&value);
+    const auto* position = std::get_if<int>(&value);
+    const auto* checked = std::get_if<bool>(&value);
+    switch (row.kind) {
+    case ControlKind::Text:
+        return text ? std::optional(TextStep(row.name, *text)) : std::nullopt;
+    case ControlKind::Box:
+        return checked ? std::optional(BoxStep(row.name, *checked)) : std::nullopt;
+    case ControlKind::List:
+        if (text)
+            return CaptionStep(row.name, *text);
+        if (position && row.fixedItems) {
+            const std::vector<std::string> items = Shown(session, row).lines;
+            if (*position >= 0 && *position < static_cast<int>(items.size()))
+                return CaptionStep(row.name, items[static_cast<std::size_t>(*position)]);
+        }
+        return position ? std::optional(ItemStep(row.name, *position)) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 SessionControls::SessionControls(std::uint32_t seed, NumberFormat numbers, CarryOnError carriedOn)
@@ -73,8 +101,39 @@ SessionControls::SessionControls(std::uint32_t seed, NumberFormat numbers, Carry
               shown_(error);
       })
 {
+    startSpinners();
+}
+
+void SessionControls::startSpinners()
+{
+    spinners_.clear();
     for (const SpinnerRow& row : SpinnerRows())
         spinners_.emplace_back(row, Shown(session_, Find(row.edit)).text);
+}
+
+void SessionControls::seal(std::string_view phrase, const std::string& separator)
+{
+    DiceRecord record;
+    record.begin(phrase, separator); // throws, for a phrase or separator it refuses, before anything changes
+    phrase_ = SealingPhrase(phrase);
+    session_.restart(SeedFromPhrase(phrase_), NumberFormat(separator));
+    startSpinners();
+    record_ = std::move(record);
+}
+
+template <typename Action>
+ActionOutcome SessionControls::recorded(const std::optional<RecordStep>& step, TabId tab, Action&& action)
+{
+    if (!record_ || !step)
+        return run(std::forward<Action>(action));
+    try {
+        record_->checkRoom(*step);
+    } catch (const std::exception& refused) {
+        return {ErrorBoxText(std::string("The sealed dice's record cannot hold this: ") + refused.what()), {}};
+    }
+    ActionOutcome outcome = run(std::forward<Action>(action));
+    record_->add(*step, outcome, step->verb == RecordVerb::Press ? CopyResultsText(session_, tab) : std::string());
+    return outcome;
 }
 
 SessionControls::SessionControls(std::uint32_t seed, std::string decimalSeparator)
@@ -104,7 +163,7 @@ ActionOutcome SessionControls::set(const std::string& name, const ControlValue& 
     if (!row.set)
         Misuse(name + " cannot be set");
     CheckReachable(session_, row);
-    return run([&] { row.set(session_, value); });
+    return recorded(SetStep(session_, row, value), row.tab, [&] { row.set(session_, value); });
 }
 
 ActionOutcome SessionControls::press(const std::string& name)
@@ -113,7 +172,7 @@ ActionOutcome SessionControls::press(const std::string& name)
     if (!row.press)
         Misuse(name + " is no button");
     CheckReachable(session_, row);
-    return run([&] { row.press(session_); });
+    return recorded(PressStep(row.name), row.tab, [&] { row.press(session_); });
 }
 
 ActionOutcome SessionControls::leave(const std::string& name)
@@ -123,7 +182,7 @@ ActionOutcome SessionControls::leave(const std::string& name)
         Misuse(name + " is no text field");
     if (!row.leave)
         return {};
-    return run([&] { row.leave(session_); });
+    return recorded(LeaveStep(row.name), row.tab, [&] { row.leave(session_); });
 }
 
 ActionOutcome SessionControls::step(const std::string& spinner, int delta)
@@ -132,8 +191,16 @@ ActionOutcome SessionControls::step(const std::string& spinner, int delta)
     const ControlRow& edit = Find(row.edit);
     if (edit.panel && !Shown(session_, Find(edit.panel)).visible)
         Misuse(std::string(row.name) + " is hidden now: " + edit.panel + " does not show");
+    const std::optional<RecordStep> recordedStep = SpinStep(row.name, delta);
+    if (record_) {
+        try {
+            record_->checkRoom(*recordedStep);
+        } catch (const std::exception& refused) {
+            return {ErrorBoxText(std::string("The sealed dice's record cannot hold this: ") + refused.what()), {}};
+        }
+    }
     const std::string text = spinnerModel(row).step(Shown(session_, edit).text, delta);
-    return run([&] { edit.set(session_, text); });
+    return recorded(recordedStep, row.tab, [&] { edit.set(session_, text); });
 }
 
 SpinnerModel& SessionControls::spinnerModel(const SpinnerRow& row)

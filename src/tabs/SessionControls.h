@@ -10,23 +10,20 @@
 // here decides what an action does.
 
 #include "core/dice/Dice.h"
+#include "tabs/ActionOutcome.h"
 #include "tabs/ControlTable.h"
+#include "tabs/DiceRecord.h"
 #include "tabs/Session.h"
 #include "tabs/SpinnerModel.h"
 #include "tabs/TabId.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvex::tabs {
-
-// How an action ended: the error box that stopped it (empty when it ran
-// through), and the boxes shown while it carried on, in the order shown.
-struct ActionOutcome {
-    std::string error;
-    std::vector<std::string> carriedOn;
-};
 
 struct TabSnapshot {
     TabId tab = TabId::Turn;
@@ -75,15 +72,35 @@ public:
     Session& session() { return session_; }
     const Session& session() const { return session_; }
 
+    // Dice a remote opponent can check. Starts the session again sealed by
+    // `phrase`: as a new session, its dice seeded by the phrase
+    // (SeedFromPhrase) and counted from zero, numbers read and written with
+    // `separator` ("." or ","), and a record of every action from then on
+    // (DiceRecord). Throws PhraseRefused for a phrase that cannot seal, and
+    // std::invalid_argument for another separator, leaving the session as
+    // it was. While sealed, an action the record could not hold (a text
+    // longer than it keeps) is refused as its error box says.
+    void seal(std::string_view phrase, const std::string& separator);
+    // The phrase the dice are sealed by (trimmed); empty when they are not.
+    const std::string& sealedBy() const { return phrase_; }
+    // The record of the sealed session so far; empty when not sealed.
+    std::string record() const { return record_ ? record_->text() : std::string(); }
+
 private:
     template <typename Action>
     ActionOutcome run(Action&& action);
+    // Runs `action`, recording `step` with what it showed while sealed.
+    template <typename Action>
+    ActionOutcome recorded(const std::optional<RecordStep>& step, TabId tab, Action&& action);
     SpinnerModel& spinnerModel(const SpinnerRow& row);
+    void startSpinners();
 
     CarryOnError shown_;
     std::vector<std::string> carriedOn_;
     Session session_;
     std::vector<SpinnerModel> spinners_; // in the spinners' table order
+    std::string phrase_;
+    std::optional<DiceRecord> record_;
 };
 
 // Every control of `tab` the table names, as `session` shows it.

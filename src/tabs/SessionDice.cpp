@@ -22,6 +22,12 @@ RollDiceFn SessionDice::roller()
     return [this](int count) { return roll(count); };
 }
 
+void SessionDice::restart(std::uint32_t state)
+{
+    seed(state);
+    counts_ = {};
+}
+
 void SessionDice::seed(std::uint32_t state)
 {
     generator_.seed(state);

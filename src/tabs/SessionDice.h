@@ -25,6 +25,8 @@ public:
     RollDiceFn roller();
     // Sets the generator's state and rolls from the generator again.
     void seed(std::uint32_t state);
+    // As a new session's dice: seeded with `state`, no face counted.
+    void restart(std::uint32_t state);
     // Rolls the faces `source` gives until the next seed().
     void setFaceSource(FaceSource source) { source_ = std::move(source); }
     // Every face rolled since start-up (index 0: ones).

@@ -117,6 +117,7 @@ public:
                      std::type_identity_t<void (Tab::*)(Value)> pick = nullptr)
     {
         ControlRow& row = add(name, script, ControlKind::List);
+        row.fixedItems = true;
         const auto of = of_;
         row.show = [of, &items, input](const Session& s, ControlSnapshot& shown) {
             shown.lines = Captions(items);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/DiceRecord.h"
+#include "tabs/SessionControls.h"
 
 #include "core/dice/PhraseSeed.h"
 #include "tabs/RecordCheck.h"
@@ -375,6 +376,81 @@ TEST(RecordCheck, UnreadableRecordsNameTheirLine)
         EXPECT_EQ(check.message.rfind("The record cannot be read: " + where, 0), 0u) << check.message;
         EXPECT_NE(check.message.find(c.says), std::string::npos) << check.message;
     }
+}
+
+// Sealing starts the session again as a new one, whatever was played
+// before: every tab and the dice as a fresh session sealed by the phrase has
+// them, and the record the session keeps is the one a front end would write.
+TEST(SealedSession, StartsAsNewAndKeepsItsOwnRecord)
+{
+    SessionControls played(99, ",");
+    for (const RecordStep& step : ShortGame())
+        PlayStep(played, step);
+    PlayStep(played, BoxStep("cbCAPZone", true));
+    PlayStep(played, BoxStep("cbTurnShowDice", false));
+    played.seal("  amber fox 42\n", ".");
+    EXPECT_EQ(played.sealedBy(), "amber fox 42");
+
+    SessionControls fresh(SeedFromPhrase("amber fox 42"), ".");
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        SCOPED_TRACE(TabKey(TabAt(tab)));
+        const TabSnapshot was = played.snapshot(TabAt(tab));
+        const TabSnapshot now = fresh.snapshot(TabAt(tab));
+        EXPECT_EQ(was.faces, now.faces);
+        ASSERT_EQ(was.controls.size(), now.controls.size());
+        for (std::size_t i = 0; i < was.controls.size(); ++i) {
+            SCOPED_TRACE(was.controls[i].name);
+            EXPECT_EQ(was.controls[i].text, now.controls[i].text);
+            EXPECT_EQ(was.controls[i].lines, now.controls[i].lines);
+            EXPECT_EQ(was.controls[i].position, now.controls[i].position);
+            EXPECT_EQ(was.controls[i].checked, now.controls[i].checked);
+            EXPECT_EQ(was.controls[i].tone, now.controls[i].tone);
+            EXPECT_EQ(was.controls[i].enabled, now.controls[i].enabled);
+            EXPECT_EQ(was.controls[i].visible, now.controls[i].visible);
+        }
+    }
+
+    for (const RecordStep& step : ShortGame())
+        PlayStep(played, step);
+    EXPECT_EQ(played.record(), ShortGameRecord());
+    EXPECT_TRUE(CheckRecord(played.record()).ok);
+
+    // A phrase that cannot seal leaves the session as it was.
+    EXPECT_THROW(played.seal(" \t", "."), PhraseRefused);
+    EXPECT_EQ(played.sealedBy(), "amber fox 42");
+    EXPECT_EQ(played.record(), ShortGameRecord());
+    EXPECT_EQ(SessionControls(1, ".").record(), "");
+}
+
+// Keystrokes into one field make one line, the entry as it stands; an entry
+// that showed an error box keeps its line, and so does the one before an
+// action on another control.
+TEST(SealedSession, AFieldsKeystrokesAreOneLine)
+{
+    SessionControls controls(1, ".");
+    controls.seal("amber fox 42", ".");
+    for (const char* typed : {"1", "12", "12a"})
+        controls.set("tShipFlak", std::string(typed));
+    for (const char* typed : {"1", "1", "3"})
+        controls.set("tShipFlak", std::string(typed));
+    controls.set("tAttCF", std::string("9"));
+    controls.set("tAttCF", std::string("90"));
+    controls.press("bResolveCombat");
+    controls.set("tAttCF", std::string("8"));
+    const Lines lines = SplitLines(controls.record());
+    const Lines actions(lines.begin() + 3, lines.end());
+    ASSERT_GE(actions.size(), 7U);
+    EXPECT_EQ(Lines(actions.begin(), actions.begin() + 5),
+              (Lines{"text tShipFlak 12a", "! '12a' is not a valid integer value.", "text tShipFlak 3",
+                     "text tAttCF 90", "press bResolveCombat"}));
+    EXPECT_EQ(actions.back(), "text tAttCF 8");
+    EXPECT_TRUE(CheckRecord(controls.record()).ok);
+
+    // A text longer than a record keeps is refused, and changes nothing.
+    const ActionOutcome refused = controls.set("tAttCF", std::string(300, '9'));
+    EXPECT_NE(refused.error.find("record cannot hold this"), std::string::npos) << refused.error;
+    EXPECT_EQ(controls.session().ground.inputs.attackerFactors, "8");
+    EXPECT_TRUE(CheckRecord(controls.record()).ok);
 }
 
 } // namespace
