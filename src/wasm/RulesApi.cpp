@@ -10,7 +10,10 @@
 // side throws each as an error of its own kind.
 
 #include "core/dice/Dice.h"
+#include "core/dice/NewPhrase.h"
+#include "core/dice/PhraseSeed.h"
 #include "core/errors/ErrorBox.h"
+#include "tabs/RecordCheck.h"
 #include "tabs/ResultsCopy.h"
 #include "tabs/SessionControls.h"
 #include "tabs/SessionJson.h"
@@ -47,6 +50,8 @@ const char* Answer(Make&& make)
         answer = make();
     } catch (const ControlValueOutOfRange& outOfRange) {
         answer = failure("range", outOfRange.what());
+    } catch (const talvex::PhraseRefused& refused) {
+        answer = failure("range", refused.what());
     } catch (const ControlMisuse& misuse) {
         answer = failure("misuse", misuse.what());
     } catch (...) {
@@ -180,6 +185,54 @@ EMSCRIPTEN_KEEPALIVE const char* tv_heading(SessionControls* session, const char
 EMSCRIPTEN_KEEPALIVE const char* tv_results_text(SessionControls* session, const char* tab)
 {
     return Answer([&] { return talvex::tabs::JsonString(CopyResultsText(*session, TabNamed(tab))); });
+}
+
+// Seals the session's dice by `phrase`: it starts again as a new session,
+// its dice seeded by the phrase, and keeps a record. Answers null.
+EMSCRIPTEN_KEEPALIVE const char* tv_seal(SessionControls* session, const char* phrase, const char* separator)
+{
+    return Answer([&] {
+        session->seal(phrase, separator);
+        return std::string("null");
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_sealed_by(SessionControls* session)
+{
+    return Answer([&] { return talvex::tabs::JsonString(session->sealedBy()); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tv_record(SessionControls* session)
+{
+    return Answer([&] { return talvex::tabs::JsonString(session->record()); });
+}
+
+// Checks the record of `size` bytes at `text` (it may hold a NUL, which no
+// record does): {"ok", "readable", "step", "expected", "recorded", "message"}.
+EMSCRIPTEN_KEEPALIVE const char* tv_check_record(const char* text, std::size_t size)
+{
+    return Answer([&] {
+        const talvex::tabs::RecordCheck check = talvex::tabs::CheckRecord(std::string_view(text, size));
+        using talvex::tabs::JsonString;
+        return std::string("{\"ok\":") + (check.ok ? "true" : "false") + ",\"readable\":"
+               + (check.verdict == talvex::tabs::RecordVerdict::Unreadable ? "false" : "true")
+               + ",\"step\":" + std::to_string(check.step) + ",\"expected\":" + JsonString(check.expected)
+               + ",\"recorded\":" + JsonString(check.recorded) + ",\"message\":" + JsonString(check.message) + "}";
+    });
+}
+
+// A new phrase drawn from the `count` random numbers at `words` (from the
+// platform's cryptographic source); a range error when they run out.
+EMSCRIPTEN_KEEPALIVE const char* tv_new_phrase(const std::uint32_t* words, int count)
+{
+    return Answer([&] {
+        int next = 0;
+        return talvex::tabs::JsonString(talvex::NewPhrase([&]() -> std::uint32_t {
+            if (next == count)
+                throw ControlValueOutOfRange("more random numbers are needed");
+            return words[next++];
+        }));
+    });
 }
 
 // The controls' table: the tabs, every control's name and kind, the spinners.

@@ -16,6 +16,8 @@ export * from './dist/table.js';
 export const MAX_TEXT_LENGTH: 32767;
 /** The longest control or tab name asked for: longer is a RangeError. */
 export const MAX_NAME_LENGTH: 64;
+/** The longest phrase asked for: longer is a RangeError (a phrase seals at most 200 bytes of UTF-8, trimmed). */
+export const MAX_PHRASE_LENGTH: 1024;
 
 /**
  * A name that is no control, a value of the wrong kind for it, or a control
@@ -137,6 +139,18 @@ export class Session {
    * "" when the tab shows no result.
    */
   resultsText(tab: TabName): string;
+  /**
+   * Seals the dice by `phrase` (an opponent's, or newPhrase()): the session
+   * starts again as a new one, its dice seeded by the phrase and counted
+   * from zero, and keeps a record of every action from then on. A phrase
+   * that cannot seal (empty, over 200 bytes, a control character) is a
+   * RangeError, and the session stays as it was.
+   */
+  seal(phrase: string): void;
+  /** The phrase the dice are sealed by, trimmed; '' when they are not. */
+  sealedBy(): string;
+  /** The record of the sealed session so far, for checkRecord; '' when not sealed. */
+  record(): string;
   /** Every die face rolled since the session began, ones first. */
   faces(): DieFaceCounts;
   /** Frees the session; any later call throws SessionDisposed. A session dropped without it is freed when collected. */
@@ -157,15 +171,42 @@ export interface SeedOptions extends CommonOptions {
   /** The dice generator's state: the same seed and actions give the same rolls. */
   seed: number;
   clock?: undefined;
+  phrase?: undefined;
+}
+export interface PhraseOptions extends CommonOptions {
+  /** A phrase that seals the dice (Session.seal): every result can be checked against it. */
+  phrase: string;
+  seed?: undefined;
+  clock?: undefined;
 }
 export interface ClockOptions extends CommonOptions {
   /** A time in milliseconds since the epoch (Date.now()): the dice are seeded as the window seeds them starting then. */
   clock: number;
   seed?: undefined;
+  phrase?: undefined;
 }
-export type SessionOptions = SeedOptions | ClockOptions;
+export type SessionOptions = SeedOptions | ClockOptions | PhraseOptions;
 
 export function createSession(options: SessionOptions): Promise<Session>;
+
+/** What checkRecord says of a record. */
+export interface RecordCheck {
+  /** Every result follows from the phrase and the actions. */
+  ok: boolean;
+  /** The text is a record this version reads. */
+  readable: boolean;
+  /** The line of the first action whose results differ, or that cannot be read; 0 when ok. */
+  step: number;
+  /** What the dice give for that action, and what the record says, as a record writes them. */
+  expected: string;
+  recorded: string;
+  /** One line for a person. */
+  message: string;
+}
+/** Checks a dice record (Session.record()) by replaying it from its phrase. */
+export function checkRecord(text: string): Promise<RecordCheck>;
+/** A new phrase for an opponent to seal dice with, from the platform's cryptographic random numbers. */
+export function newPhrase(): Promise<string>;
 
 declare const loadedRules: unique symbol;
 /** The loaded WebAssembly module, shared by every session. */

@@ -20,6 +20,8 @@ export {
 export const MAX_TEXT_LENGTH = 32767;
 /** The longest name of a control or tab asked for: every real one is far shorter. */
 export const MAX_NAME_LENGTH = 64;
+/** The longest phrase asked for, in characters (a phrase seals at most 200 bytes of UTF-8, trimmed). */
+export const MAX_PHRASE_LENGTH = 1024;
 
 /** A control name that does not exist, a value of the wrong kind for it, or a control the player cannot reach now. */
 export class ControlMisuse extends Error {
@@ -190,11 +192,13 @@ const creating = Symbol('createSession');
 export class Session {
   #rules;
   #handle;
+  #separator;
 
-  constructor(token, rules, handle) {
+  constructor(token, rules, handle, separator) {
     if (token !== creating) throw new TypeError('a Session comes from createSession()');
     this.#rules = rules;
     this.#handle = handle;
+    this.#separator = separator;
     unreclaimed.register(this, { rules, handle }, this);
   }
 
@@ -277,6 +281,25 @@ export class Session {
     return this.#call('tv_heading', [checkName('heading: the tab', tab)]);
   }
 
+  /**
+   * Seals the dice by `phrase`: the session starts again as a new one, its
+   * dice seeded by the phrase, and keeps a record of every action.
+   */
+  seal(phrase) {
+    this.#disposedCheck();
+    this.#call('tv_seal', [checkText('seal: the phrase', phrase, MAX_PHRASE_LENGTH), this.#separator]);
+  }
+
+  /** The phrase the dice are sealed by, trimmed; '' when they are not. */
+  sealedBy() {
+    return this.#call('tv_sealed_by', []);
+  }
+
+  /** The record of the sealed session so far, for checkRecord; '' when not sealed. */
+  record() {
+    return this.#call('tv_record', []);
+  }
+
   resultsText(tab) {
     this.#disposedCheck();
     return this.#call('tv_results_text', [checkName('resultsText: the tab', tab)]);
@@ -298,15 +321,17 @@ export class Session {
 // `using session = await createSession(...)` disposes of it at the end of the block.
 if (typeof Symbol.dispose === 'symbol') Session.prototype[Symbol.dispose] = Session.prototype.dispose;
 
-const sessionOptions = new Set(['seed', 'clock', 'decimalSeparator', 'wasmBinary', 'wasmModule']);
+const sessionOptions = new Set(['seed', 'clock', 'phrase', 'decimalSeparator', 'wasmBinary', 'wasmModule']);
 
 function checkSessionOptions(options) {
   if (options === null || typeof options !== 'object') throw new TypeError(`createSession takes an object of options, got ${kindOf(options)}`);
   for (const key of Object.keys(options)) {
     if (!sessionOptions.has(key)) throw new TypeError(`createSession: no option is named ${quoted(key)}`);
   }
-  const { seed, clock, decimalSeparator = '.' } = options;
-  if ((seed === undefined) === (clock === undefined)) throw new RangeError('createSession: either a seed or a clock');
+  const { seed, clock, phrase, decimalSeparator = '.' } = options;
+  if ([seed, clock, phrase].filter((given) => given !== undefined).length !== 1)
+    throw new RangeError('createSession: one of a seed, a clock or a phrase');
+  if (phrase !== undefined) checkText('phrase', phrase, MAX_PHRASE_LENGTH);
   if (seed !== undefined) {
     if (typeof seed !== 'number') throw new TypeError(`seed is a number, got ${kindOf(seed)}`);
     if (!Number.isInteger(seed) || seed < 0 || seed > 0xffffffff) throw new RangeError(`seed: a whole number from 0 to 4294967295, got ${seed}`);
@@ -330,10 +355,58 @@ function checkSessionOptions(options) {
  */
 export async function createSession(options = {}) {
   checkSessionOptions(options);
-  const { seed, clock, decimalSeparator = '.', wasmBinary, wasmModule } = options;
+  const { seed, clock, phrase, decimalSeparator = '.', wasmBinary, wasmModule } = options;
   const rules = await loadRules({ wasmBinary, wasmModule });
   const handle = withTexts(rules, [decimalSeparator], (separator) =>
-    seed !== undefined ? rules._tv_create(seed, separator) : rules._tv_create_at(clock, separator),
+    clock !== undefined ? rules._tv_create_at(clock, separator) : rules._tv_create(seed ?? 0, separator),
   );
-  return new Session(creating, rules, handle);
+  const session = new Session(creating, rules, handle, decimalSeparator);
+  if (phrase !== undefined) {
+    try {
+      session.seal(phrase);
+    } catch (error) {
+      session.dispose();
+      throw error;
+    }
+  }
+  return session;
+}
+
+/**
+ * Checks a dice record: every result follows from its phrase and its
+ * actions (`ok`), or `step` is the line of the first action whose results
+ * differ, with what the dice give (`expected`) and what the record says
+ * (`recorded`); a text that is no record is not `readable`, `step` its line.
+ */
+export async function checkRecord(text) {
+  if (typeof text !== 'string') throw new TypeError(`checkRecord takes the record's text, got ${kindOf(text)}`);
+  const rules = await loadRules();
+  if (!text.isWellFormed())
+    return { ok: false, readable: false, step: 0, expected: '', recorded: '', message: 'The record cannot be read: it holds a lone surrogate, no text.' };
+  const bytes = new TextEncoder().encode(text);
+  const pointer = rules._malloc(bytes.length + 1);
+  if (pointer === 0) throw new RangeError('talvex-rules: no memory left for the record');
+  try {
+    rules.HEAPU8.set(bytes, pointer);
+    return answer(rules.UTF8ToString(rules._tv_check_record(pointer, bytes.length)));
+  } finally {
+    rules._free(pointer);
+  }
+}
+
+/**
+ * A new phrase for an opponent to seal their dice with: four pronounceable
+ * words from the platform's cryptographic random numbers.
+ */
+export async function newPhrase() {
+  const rules = await loadRules();
+  const words = globalThis.crypto.getRandomValues(new Uint32Array(64));
+  const pointer = rules._malloc(words.byteLength);
+  if (pointer === 0) throw new RangeError('talvex-rules: no memory left');
+  try {
+    rules.HEAPU8.set(new Uint8Array(words.buffer), pointer);
+    return answer(rules.UTF8ToString(rules._tv_new_phrase(pointer, words.length)));
+  } finally {
+    rules._free(pointer);
+  }
 }
