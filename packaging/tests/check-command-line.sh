@@ -4,9 +4,9 @@
 # The program's options, run with no display at all: each must answer on the
 # terminal and exit without reaching for the window system. Without an option
 # the program says in one line that no display could be opened, and exits 1.
-# Usage: check-command-line.sh <program> <version>
+# Usage: check-command-line.sh <program> <version> <a record the window made>
 set -uo pipefail
-program=$1 version=$2
+program=$1 version=$2 window_record=$3
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 failures=0
@@ -59,6 +59,11 @@ check 1 out "Line 6 (press bResolveCombat): the dice give '! '12a' is not a vali
 check 2 out "The record cannot be read: line 1: a dice record of format 2" --check-record "$records/newer.txt"
 check 2 err "cannot read $records/none.txt" --check-record "$records/none.txt"
 check 2 out "at most 16 MiB" --check-record /dev/zero   # read no further than a record can be
+# The record a game in the window makes (test_sealed_dice), and the same with
+# one result changed.
+check 0 out "The record holds: 15 actions, every result follows from the phrase." --check-record "$window_record"
+sed 's/^| Combat Odds: 2:1$/| Combat Odds: 3:1/' "$window_record" >"$records/window-changed.txt"
+check 1 out "Line 14 (press bResolveCombat): the dice give" --check-record "$records/window-changed.txt"
 check 2 err "Missing value after '--check-record'" --check-record
 check 2 err "unexpected argument 'game.sav'" --check-record "$records/holds.txt" game.sav
 

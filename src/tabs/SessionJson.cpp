@@ -322,7 +322,8 @@ std::string ControlTableJson()
     });
     table.number("selectedOnClick", kSelectedOnClick);
     Object program(table.member("program"));
-    program.text("description", kProgramDescription).text("licence", kProgramLicence).close();
+    program.text("description", kProgramDescription).text("licence", kProgramLicence);
+    program.text("sealedDice", kSealedDiceLimit).close();
     std::vector<std::string> kinds;
     Object snapshots(table.member("snapshot"));
     for (int position = 0; position < kValueCount<ControlKind>; ++position) {

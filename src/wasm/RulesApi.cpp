@@ -214,8 +214,8 @@ EMSCRIPTEN_KEEPALIVE const char* tv_check_record(const char* text, std::size_t s
     return Answer([&] {
         const talvex::tabs::RecordCheck check = talvex::tabs::CheckRecord(std::string_view(text, size));
         using talvex::tabs::JsonString;
-        return std::string("{\"ok\":") + (check.ok ? "true" : "false") + ",\"readable\":"
-               + (check.verdict == talvex::tabs::RecordVerdict::Unreadable ? "false" : "true")
+        return std::string("{\"ok\":") + (check.ok ? "true" : "false")
+               + ",\"readable\":" + (check.verdict == talvex::tabs::RecordVerdict::Unreadable ? "false" : "true")
                + ",\"step\":" + std::to_string(check.step) + ",\"expected\":" + JsonString(check.expected)
                + ",\"recorded\":" + JsonString(check.recorded) + ",\"message\":" + JsonString(check.message) + "}";
     });

@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "TestSupport.h"
 
+#include <QTimer>
+
+#include <QMenu>
+
 #include <numeric>
 
 #include <QAbstractItemView>
@@ -184,6 +188,83 @@ ErrorBoxWatcher::ErrorBoxWatcher()
 ErrorBoxWatcher::~ErrorBoxWatcher()
 {
     timer_.stop();
+}
+
+QMenu* RightClick(QWidget* widget, QPoint at)
+{
+    EnsureActive(widget->window());
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {}, widget->mapTo(widget->window(), at));
+    QMenu* menu = nullptr;
+    [&menu] { QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr); }();
+    return menu;
+}
+
+// A point of `page` where no control stands.
+QPoint EmptySpot(const QWidget* page)
+{
+    for (int y = 2; y < page->height(); y += 4)
+        for (int x = 2; x < page->width(); x += 4)
+            if (!page->childAt(x, y))
+                return {x, y};
+    qFatal("page %s is covered by controls", qPrintable(page->objectName()));
+}
+
+QStringList Entries(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        QString text = action->text();
+        if (!action->shortcut().isEmpty() && action->isShortcutVisibleInContextMenu())
+            text += QLatin1Char('\t') + action->shortcut().toString();
+        texts << text;
+    }
+    return texts;
+}
+
+QAction* Entry(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Clicks an entry of an open menu, which closes it.
+void Choose(QMenu* menu, const QString& text)
+{
+    QAction* action = Entry(menu, text);
+    QVERIFY2(action, qPrintable(text));
+    QVERIFY(action->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void CloseMenu(QMenu* menu)
+{
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void ChooseOnPage(TfMain* window, const QString& text)
+{
+    QWidget* page = Find<QTabWidget>(window, "Charts")->currentWidget();
+    QMenu* menu = RightClick(page, EmptySpot(page));
+    QVERIFY(menu);
+    Choose(menu, text);
+}
+
+void WhenModalOpens(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
 }
 
 } // namespace testsupport

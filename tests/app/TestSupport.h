@@ -14,11 +14,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,5 +99,22 @@ public:
 private:
     QTimer timer_;
 };
+
+// The pages' menu: a right click at `at` of `widget` opens it (its popup is
+// returned); the point of `page` where no control stands; the texts of its
+// entries (with their keys where shown); an entry by text; a click on an
+// entry, which closes the menu; Esc.
+QMenu* RightClick(QWidget* widget, QPoint at);
+QPoint EmptySpot(const QWidget* page);
+QStringList Entries(const QMenu* menu);
+QAction* Entry(const QMenu* menu, const QString& text);
+void Choose(QMenu* menu, const QString& text);
+void CloseMenu(QMenu* menu);
+// Chooses entry `text` of the menu of the shown page.
+void ChooseOnPage(TfMain* window, const QString& text);
+
+// Runs `answer` on the next modal dialog once it is open: for an action
+// that opens one and waits for it, started after this.
+void WhenModalOpens(std::function<void(QWidget*)> answer);
 
 } // namespace testsupport

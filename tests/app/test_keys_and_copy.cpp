@@ -49,61 +49,6 @@ QString WindowState(TfMain* window)
 
 // A right click as the desktop sends it: press and release of the right
 // button on the window, at `widget`'s point `at`, which opens a context menu.
-QMenu* RightClick(QWidget* widget, QPoint at)
-{
-    EnsureActive(widget->window());
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {}, widget->mapTo(widget->window(), at));
-    QMenu* menu = nullptr;
-    [&menu] { QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr); }();
-    return menu;
-}
-
-// A point of `page` where no control stands.
-QPoint EmptySpot(const QWidget* page)
-{
-    for (int y = 2; y < page->height(); y += 4)
-        for (int x = 2; x < page->width(); x += 4)
-            if (!page->childAt(x, y))
-                return {x, y};
-    qFatal("page %s is covered by controls", qPrintable(page->objectName()));
-}
-
-QStringList Entries(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions()) {
-        QString text = action->text();
-        if (!action->shortcut().isEmpty() && action->isShortcutVisibleInContextMenu())
-            text += QLatin1Char('\t') + action->shortcut().toString();
-        texts << text;
-    }
-    return texts;
-}
-
-QAction* Entry(const QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-// Clicks an entry of an open menu, which closes it.
-void Choose(QMenu* menu, const QString& text)
-{
-    QAction* action = Entry(menu, text);
-    QVERIFY2(action, qPrintable(text));
-    QVERIFY(action->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-}
-
-void CloseMenu(QMenu* menu)
-{
-    QTest::keyClick(menu, Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-}
-
 QDialog* KeysAndAbout(TfMain* window)
 {
     return window->findChild<QDialog*>(QStringLiteral("fKeysAndAbout"));
@@ -118,6 +63,11 @@ QString ShownText(const QWidget* window)
 }
 
 } // namespace
+
+// The entries of every page's menu, in order.
+const QStringList kPageEntries{
+    "Copy Results",         "Copy Record",        "Seal Dice with a Phrase\u2026", "New Phrase",
+    "Check a Record\u2026", "Chances\u2026 (F2)", "Keys and About\u2026 (F1)"};
 
 class KeysAndCopyTest : public QObject {
     Q_OBJECT
@@ -207,10 +157,12 @@ private slots:
             QWidget* page = tabs->widget(i);
             QMenu* menu = RightClick(page, EmptySpot(page));
             QVERIFY(menu);
-            QCOMPARE(Entries(menu), (QStringList{"Copy Results", "Chances\u2026 (F2)", "Keys and About\u2026 (F1)"}));
-            // Nothing to copy yet, but the flak total and the counts.
+            QCOMPARE(Entries(menu), kPageEntries);
+            // Nothing to copy yet, but the flak total and the counts; no
+            // record before the dice are sealed.
             const bool showsResults = tabs->tabText(i) == "Air" || tabs->tabText(i) == "Stats";
             QCOMPARE(Entry(menu, QStringLiteral("Copy Results"))->isEnabled(), showsResults);
+            QVERIFY(!Entry(menu, QStringLiteral("Copy Record"))->isEnabled());
             CloseMenu(menu);
         }
         QMenu* menu = RightClick(tabs->currentWidget(), EmptySpot(tabs->currentWidget()));
@@ -289,8 +241,7 @@ private slots:
         QVERIFY(menu);
         const QStringList entries = Entries(menu);
         QVERIFY2(entries.first().startsWith(QStringLiteral("&Copy")), qPrintable(entries.join(", ")));
-        QCOMPARE(entries.mid(entries.size() - 3),
-                 (QStringList{"Copy Results", "Chances\u2026 (F2)", "Keys and About\u2026 (F1)"}));
+        QCOMPARE(entries.mid(entries.size() - kPageEntries.size()), kPageEntries);
         Choose(menu, QStringLiteral("Copy Results"));
         QCOMPARE(
             QApplication::clipboard()->text(),

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -451,6 +453,43 @@ TEST(SealedSession, AFieldsKeystrokesAreOneLine)
     EXPECT_NE(refused.error.find("record cannot hold this"), std::string::npos) << refused.error;
     EXPECT_EQ(controls.session().ground.inputs.attackerFactors, "8");
     EXPECT_TRUE(CheckRecord(controls.record()).ok);
+}
+
+// The record a game in the window makes (tests/replay/sealed.record, which
+// the window's test keeps as the window writes it) holds on every build of
+// the rules; changed, it fails at the action that shows the change.
+TEST(RecordCheck, TheWindowsRecordHoldsWhereverItIsChecked)
+{
+    std::ifstream in(std::string(TALVEX_REPLAY_DIR) + "/sealed.record", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const RecordCheck holds = CheckRecord(record);
+    EXPECT_TRUE(holds.ok) << holds.message;
+
+    const auto changed = [&](const std::string& from, const std::string& to) {
+        std::string text = record;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* what;
+        std::string record;
+        int step;
+    };
+    const Case cases[] = {
+        {"a changed result", changed("| Combat Odds: 2:1\n", "| Combat Odds: 3:1\n"), 14},
+        {"a changed input", changed("text tDefCF 4\n", "text tDefCF 5\n"), 14},
+        {"a dropped action", changed("step udAttAR 1\n", ""), 13},
+        {"another phrase", changed("phrase amber fox 42\n", "phrase amber fox 43\n"), 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecordCheck check = CheckRecord(c.record);
+        EXPECT_FALSE(check.ok);
+        EXPECT_EQ(check.verdict, RecordVerdict::Differs);
+        EXPECT_EQ(check.step, c.step) << check.message;
+    }
 }
 
 } // namespace

@@ -33,6 +33,8 @@ class LogView;
 // window's order of events holds), and after each the page shows the tab as
 // the session shows it. A page keeps only its look.
 class TabBinder : public QObject {
+    Q_OBJECT
+
 public:
     // Binds every control of `tab` that `page` holds; a row without its
     // widget, or a widget of the wrong class, is our fault (InternalError).

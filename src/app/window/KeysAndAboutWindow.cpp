@@ -42,8 +42,8 @@ QList<KeyRow> KeyRows()
         {KeyName(QKeySequence(Qt::Key_F1)), QStringLiteral("This window: the keys, the version and the licence.")},
         {KeyName(QKeySequence(Qt::Key_F2)), QStringLiteral("Chances: the odds of every outcome before rolling.")},
         {QStringLiteral("Right click"),
-         QStringLiteral("On a page or in its log: Copy Results, the page's inputs and results as text. "
-                        "On a result: Copy, with its caption.")},
+         QStringLiteral("On a page or in its log: Copy Results, the page's inputs and results as text; the "
+                        "sealed dice's entries. On a result: Copy, with its caption.")},
         {KeyName(QKeySequence(Qt::CTRL | Qt::Key_Q)), QStringLiteral("Closes Talvex Aide.")},
         {QStringLiteral("Esc"), QStringLiteral("Closes this window.")},
     };
@@ -128,6 +128,13 @@ KeysAndAboutWindow::KeysAndAboutWindow(QWidget* mainWindow) : QDialog(mainWindow
         ++row;
     }
     layout->addLayout(keys);
+    layout->addSpacing(fontMetrics().height());
+
+    // What sealed dice prove, said where players read about the program.
+    layout->addWidget(Heading(QStringLiteral("Play by mail with sealed dice"), 1.0, this));
+    QLabel* sealed = Text(QString::fromUtf8(kSealedDiceLimit), this);
+    sealed->setFixedWidth(textWidth + fontMetrics().averageCharWidth() * 14);
+    layout->addWidget(sealed);
     layout->addSpacing(fontMetrics().height());
 
     layout->addWidget(Heading(QStringLiteral("About Talvex Aide"), 1.0, this));

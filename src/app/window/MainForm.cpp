@@ -14,6 +14,7 @@
 #include "controls/PageMenu.h"
 #include "controls/RunThenShow.h"
 #include "controls/SystemColors.h"
+#include "controls/TabBinder.h"
 #include "controls/TextOf.h"
 #include "controls/WindowKeys.h"
 #include "pages/AirPage.h"
@@ -27,6 +28,7 @@
 #include "tabs/TabChances.h"
 #include "window/KeysAndAboutWindow.h"
 #include "window/ProgramInfo.h"
+#include "window/SealedDice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,6 +171,21 @@ void TfMain::AddPageMenu()
             !talvex::tabs::CopyResultsText(session(), talvex::tabs::TabAt(tabs->indexOf(page))).empty());
     });
     pageMenu_->addAction(copyResults);
+
+    // Dice a remote opponent can check: the game started again sealed shows
+    // on every page and in the title.
+    auto* sealedDice = new SealedDice(this, *controls_, [this] {
+        for (TabBinder* page : findChildren<TabBinder*>())
+            page->show();
+        emit dice_->rolled(); // the counts start again from zero
+        if (auto* stats = findChild<StatsPage*>())
+            stats->refreshIfStale();
+        setWindowTitle(ProgramTitle() + QStringLiteral(" \u2013 sealed by \u201c") + TextOf(controls_->sealedBy())
+                       + QStringLiteral("\u201d"));
+    });
+    for (QAction* action : {sealedDice->copyRecordAction(), sealedDice->sealAction(), sealedDice->newPhraseAction(),
+                            sealedDice->checkRecordAction()})
+        pageMenu_->addAction(action);
 
     // F1 anywhere in the window, and the same entry on every page.
     auto* keysAndAbout = new QAction(QStringLiteral("Keys and About\u2026 (F1)"), this);

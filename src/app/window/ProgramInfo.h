@@ -10,6 +10,7 @@ namespace talvex::app {
 
 using tabs::kProgramDescription;
 using tabs::kProgramLicence;
+using tabs::kSealedDiceLimit;
 
 // The version of the build, as in the executable's version block: "1.3.0.0".
 QString ProgramVersion();

@@ -42,7 +42,7 @@ writeFileSync(join(dist, 'table.js'), header +
   deepFreeze('RESULT_NAMES', Object.fromEntries(table.controls.filter((c) => c.resultName).map((c) => [c.name, c.resultName]))) +
   '/** Every spinner: its names, the edit it steps, its tab, range and step. */\n' +
   deepFreeze('SPINNERS', table.spinners) +
-  '/** What the program says about itself: its description and licence. */\n' +
+  '/** What the program says about itself: its description, licence and what sealed dice prove. */\n' +
   deepFreeze('PROGRAM', table.program));
 
 const union = (names) => (names.length === 0 ? 'never' : [...new Set(names)].map((n) => JSON.stringify(n)).join(' | '));
@@ -76,5 +76,5 @@ writeFileSync(join(dist, 'table.d.ts'), header +
   `export const SELECTED_ON_CLICK: ${table.selectedOnClick};\n` +
   'export const CONTROLS: readonly { readonly name: LayoutName; readonly scriptName: string; readonly tab: TabName; readonly kind: ControlKindName }[];\n' +
   'export const RESULT_NAMES: Readonly<Partial<Record<FieldName, string>>>;\n' +
-  'export const PROGRAM: { readonly description: string; readonly licence: string };\n' +
+  'export const PROGRAM: { readonly description: string; readonly licence: string; readonly sealedDice: string };\n' +
   'export const SPINNERS: readonly { readonly name: SpinnerName; readonly scriptName: string; readonly edit: TextName; readonly tab: TabName; readonly min: number; readonly max: number; readonly step: number }[];\n');
