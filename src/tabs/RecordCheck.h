@@ -30,7 +30,7 @@ struct RecordCheck {
     std::string expected;
     std::string recorded;
     // One line for a person: "The record holds: 12 actions, every result
-    // follows from the phrase.", "Line 9 (press bResolveCombat): the dice
+    // follows from the phrase.", "Line 9 (press NAME): the dice
     // give ..., the record says ...", "The record cannot be read: line 7: ...".
     std::string message;
 };

@@ -9,16 +9,19 @@
 //   Talvex Aide dice record, format 1
 //   phrase amber fox 42
 //   separator .
-//   text tAttCF 9
-//   step udAttAR 1
-//   caption cbTerrain Close
-//   box cbOverrun true
-//   press bResolveCombat
-//   | Ground: attacker 9 CF, AR 4; defender 1 CF, AR 3, hedgehog 0; Close; overrun
+//   text FACTORS 9
+//   caption TERRAIN Close
+//   press RESOLVE
+//   | Ground: attacker 9 CF, AR 3; defender 1 CF, AR 3, hedgehog 0; Close; no overrun
 //   | Surprise: Up 3 Columns
-//   text tAttCF 12a
-//   press bResolveCombat
-//   ! '12a' is not a valid integer value.
+//   ...
+//   text FACTORS 12a
+//   press RESOLVE
+//   ! '12a' is not a valid floating point value.
+//
+// where each NAME is a control's name in the window's layout (the controls'
+// tables); tests/replay/sealed.record is a whole record a game in the window
+// made.
 //
 // Lines end in LF. The first is the header; then the phrase as it seals the
 // session, the decimal separator the session reads and writes numbers with

@@ -127,14 +127,13 @@ KeysAndAboutWindow::KeysAndAboutWindow(QWidget* mainWindow) : QDialog(mainWindow
         keys->addWidget(does, row, 1, Qt::AlignTop);
         ++row;
     }
-    layout->addLayout(keys);
-    layout->addSpacing(fontMetrics().height());
-
     // What sealed dice prove, said where players read about the program.
-    layout->addWidget(Heading(QStringLiteral("Play by mail with sealed dice"), 1.0, this));
+    auto* sealedTitle = Heading(QStringLiteral("Play by mail"), 1.0, this);
     QLabel* sealed = Text(QString::fromUtf8(kSealedDiceLimit), this);
-    sealed->setFixedWidth(textWidth + fontMetrics().averageCharWidth() * 14);
-    layout->addWidget(sealed);
+    sealed->setFixedWidth(textWidth);
+    keys->addWidget(sealedTitle, row, 0, Qt::AlignTop);
+    keys->addWidget(sealed, row, 1, Qt::AlignTop);
+    layout->addLayout(keys);
     layout->addSpacing(fontMetrics().height());
 
     layout->addWidget(Heading(QStringLiteral("About Talvex Aide"), 1.0, this));
