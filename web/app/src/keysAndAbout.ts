@@ -30,6 +30,7 @@ const TOUCH: [touch: string, does: string][] = [
   ['Tap ▲ / ▼', 'Steps the field beside them up or down.'],
   ['Tap a field', 'Brings up a number pad; its Go key presses the tab\'s default button.'],
   ['Tap Chances', 'Covers the screen with the odds of the shown tab; Close goes back.'],
+  ['Tap Sealed Dice', "Seals the dice with your opponent's phrase, copies the record, or checks one."],
 ];
 
 const listed = (entries: [string, string][], shown: (what: string) => HTMLElement) =>

@@ -3,7 +3,7 @@
 // Talvex Aide in the browser: the six tabs built from the window's layout,
 // driven by the tab models of the talvex-rules module. The dice are seeded
 // from the clock as the window seeds them when it starts, or from a phrase
-// that seals them (Controls.seal); a reload of the browser tab resumes its
+// that seals them (sealedDice.ts); a reload of the browser tab resumes its
 // game (keptGame.ts).
 
 import about from 'talvex:about';
@@ -22,6 +22,7 @@ import { setUpKeysAndAbout } from './keysAndAbout.js';
 import { KeptGame } from './keptGame.js';
 import { keepForOffline } from './offline.js';
 import { startCompilingRules } from './rulesModule.js';
+import { SealedDice } from './sealedDice.js';
 import { TabFocus } from './tabFocus.js';
 import { followTabStops } from './tabOrder.js';
 import { TabStrip } from './tabStrip.js';
@@ -74,6 +75,7 @@ async function start(): Promise<void> {
   byId('pages').replaceChildren(strip.list, element('div', { class: 'sheets' }, ...tabs.map((tab) => tab.built.panel)));
 
   const chances = new ChancesPanel(controls);
+  new SealedDice(controls);
   const openKeysAndAbout = setUpKeysAndAbout();
   listenToWindowKeys({ controls, exits, strip, windowElement, toggleChances: () => chances.toggle(), openKeysAndAbout });
   addCopyResults(controls, tabs);
