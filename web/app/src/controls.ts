@@ -10,7 +10,7 @@
 //  - the dice counts of the Stats tab follow every die, shown or not, as
 //    the window's do;
 //  - sealing the dice by a phrase starts the same session again, so every
-//    action after it goes into its record; every tab is shown again.
+//    action after it goes into its record.
 
 import type {
   ActionOutcome, ButtonName, Session, SettableName, SpinnerName, TabName, TabSnapshot, TextName,
@@ -83,17 +83,13 @@ export class Controls {
 
   /**
    * Seals the dice by `phrase`: the game starts again as at start-up, the
-   * dice seeded by the phrase and counted from zero, and every tab is shown
-   * again. A phrase that cannot seal throws a RangeError saying why, and
+   * dice seeded by the phrase and counted from zero. The shown tab and the
+   * counts show it at once, and every other tab when shown, as after any
+   * action. A phrase that cannot seal throws a RangeError saying why, and
    * the game goes on as it was.
    */
   seal(phrase: string): void {
     this.#session.seal(phrase);
-    for (const tab of this.#tabs) {
-      if (tab === this.current) continue;
-      const before = tab.shown;
-      renderTab(tab.built.controls, (tab.shown = this.#session.snapshot(tab.layout.key)), before);
-    }
     this.#refresh(false);
   }
 
