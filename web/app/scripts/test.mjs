@@ -4,7 +4,8 @@
 // esbuild, the page's bundler, turns them into JavaScript first, so the
 // tests need no runner or TypeScript loader of their own. They try the page
 // the build made, and import the talvex-rules package it assembled: the
-// build hands over both folders.
+// build hands over both folders, and the tests get the package's in
+// TALVEX_RULES_PACKAGE (support/rules.ts).
 // Usage: node scripts/test.mjs --page DIR --rules PACKAGE_DIR [NAME...]   (NAME: a test file's name without .test.ts)
 
 import { spawnSync } from 'node:child_process';
@@ -54,7 +55,7 @@ await esbuild.build({
 const built = readdirSync(out).filter((name) => name.endsWith('.test.mjs')).map((name) => join(out, name));
 const run = spawnSync(process.execPath, ['--enable-source-maps', '--test', '--test-concurrency=1', ...built], {
   stdio: 'inherit',
-  env: { ...process.env, TALVEX_WEB_PAGE: page },
+  env: { ...process.env, TALVEX_WEB_PAGE: page, TALVEX_RULES_PACKAGE: rules },
 });
 rmSync(out, { recursive: true, force: true });
 process.exit(run.status ?? 1);

@@ -8,7 +8,9 @@
 //    (exitChecks.ts);
 //  - the messages of an action show in the error box, in order;
 //  - the dice counts of the Stats tab follow every die, shown or not, as
-//    the window's do.
+//    the window's do;
+//  - sealing the dice by a phrase starts the same session again, so every
+//    action after it goes into its record.
 
 import type {
   ActionOutcome, ButtonName, Session, SettableName, SpinnerName, TabName, TabSnapshot, TextName,
@@ -72,6 +74,23 @@ export class Controls {
 
   press(button: ButtonName): void {
     this.run(() => this.#session.press(button));
+  }
+
+  /** The phrase the dice are sealed by; '' while they roll from the clock. */
+  get sealedBy(): string {
+    return this.#session.sealedBy();
+  }
+
+  /**
+   * Seals the dice by `phrase`: the game starts again as at start-up, the
+   * dice seeded by the phrase and counted from zero. The shown tab and the
+   * counts show it at once, and every other tab when shown, as after any
+   * action. A phrase that cannot seal throws a RangeError saying why, and
+   * the game goes on as it was.
+   */
+  seal(phrase: string): void {
+    this.#session.seal(phrase);
+    this.#refresh(false);
   }
 
   #refresh(announced: boolean): void {

@@ -8,21 +8,8 @@
 // says "Copied".
 
 import type { Controls, Tab } from './controls.js';
-import { copied, copyText } from './copying.js';
+import { shareOrCopy } from './copying.js';
 import { element } from './dom.js';
-
-async function shareOrCopy(text: string, status: HTMLElement): Promise<void> {
-  if (typeof navigator.share === 'function' && matchMedia('(pointer: coarse)').matches) {
-    try {
-      await navigator.share({ text });
-      return;
-    } catch (error) {
-      if (error instanceof DOMException && error.name === 'AbortError') return; // the player closed the sheet
-    }
-  }
-  await copyText(text);
-  copied(status);
-}
 
 /** A Copy Results button at the end of every tab, usable when the tab shows a result. */
 export function addCopyResults(controls: Controls, tabs: Tab[]): void {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
-// The game kept through a reload or a discarded tab: the session's clock
-// and every action the player made, in this browser tab's sessionStorage,
-// which the browser empties when the tab is closed, so nothing outlives the
-// visit. On loading, a new session from the same clock replays the actions:
-// the dice are seeded alike and roll alike, so the fields, logs and counts
-// come back exactly as they were.
+// The game kept through a reload or a discarded tab: how its dice were
+// seeded (the session's clock, or the phrase that sealed them) and every
+// action the player made since, in this browser tab's sessionStorage, which
+// the browser empties when the tab is closed, so nothing outlives the visit.
+// On loading, a new session seeded alike replays the actions: the dice roll
+// alike, so the fields, logs, counts and a sealed game's record come back
+// exactly as they were.
 
 import type { ActionOutcome, Session } from 'talvex-rules';
 
@@ -18,6 +19,8 @@ interface Kept {
   /** The build it was kept by: another build's actions may mean something else. */
   version: string;
   clock: number;
+  /** The phrase the dice were sealed by, the actions being those made since; absent while they roll from the clock. */
+  phrase?: string;
   decimalSeparator: '.' | ',';
   actions: Action[];
   tab: number;
@@ -53,6 +56,10 @@ export class KeptGame {
   get clock(): number {
     return this.#kept.clock;
   }
+  /** The phrase that sealed the dice, '' for a game seeded by its clock. */
+  get phrase(): string {
+    return this.#kept.phrase ?? '';
+  }
   get decimalSeparator(): '.' | ',' {
     return this.#kept.decimalSeparator;
   }
@@ -65,7 +72,7 @@ export class KeptGame {
     this.#save();
   }
 
-  /** Replays the kept actions into a session new from the same clock; false when they no longer replay. */
+  /** Replays the kept actions into a session seeded as this game's was; false when they no longer replay. */
   replay(session: Session): boolean {
     try {
       for (const [method, control, value] of this.#kept.actions) (session[method] as (c: string, v?: unknown) => ActionOutcome).call(session, control, value);
@@ -76,8 +83,15 @@ export class KeptGame {
     }
   }
 
-  /** From now on every action made through the session is kept. */
+  /** From now on every action made through the session is kept, and a seal starts the game kept again from its phrase. */
   record(session: Session): void {
+    const seal = session.seal.bind(session);
+    session.seal = (phrase: string) => {
+      seal(phrase); // a phrase it refuses changes nothing
+      this.#kept.phrase = session.sealedBy();
+      this.#kept.actions = [];
+      this.#save();
+    };
     for (const method of ACTIONS) {
       const original = (session[method] as (...args: unknown[]) => ActionOutcome).bind(session);
       (session as unknown as Record<string, unknown>)[method] = (...args: unknown[]) => {

@@ -21,7 +21,7 @@ const KEYS: [keys: string, does: string][] = [
   ['F1', 'This panel: the keys, the version and the licence.'],
   ['F2', 'Chances: the odds of every outcome before rolling, for the shown tab.'],
   ['Ctrl+C', 'In the Chances panel: copies the chances as text (so does its Copy button).'],
-  ['Esc', 'Closes this panel or the error box, and the Chances panel wherever the focus is.'],
+  ['Esc', 'Closes this panel, Sealed Dice or the error box, and the Chances panel wherever the focus is.'],
 ];
 
 const TOUCH: [touch: string, does: string][] = [
@@ -30,6 +30,7 @@ const TOUCH: [touch: string, does: string][] = [
   ['Tap ▲ / ▼', 'Steps the field beside them up or down.'],
   ['Tap a field', 'Brings up a number pad; its Go key presses the tab\'s default button.'],
   ['Tap Chances', 'Covers the screen with the odds of the shown tab; Close goes back.'],
+  ['Tap Sealed Dice', "Seals the dice with your opponent's phrase, copies the record, or checks one."],
 ];
 
 const listed = (entries: [string, string][], shown: (what: string) => HTMLElement) =>

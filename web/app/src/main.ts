@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 // Talvex Aide in the browser: the six tabs built from the window's layout,
 // driven by the tab models of the talvex-rules module. The dice are seeded
-// from the clock as the window seeds them when it starts; a reload of the
-// browser tab resumes its game (keptGame.ts).
+// from the clock as the window seeds them when it starts, or from a phrase
+// that seals them (sealedDice.ts); a reload of the browser tab resumes its
+// game (keptGame.ts).
 
 import about from 'talvex:about';
 import layout from 'talvex:layout';
-import { createSession } from 'talvex-rules';
+import { createSession, type Session } from 'talvex-rules';
 import { forgetReadResultsAtDialogs } from './announcer.js';
 import { buildTab } from './buildTab.js';
 import { ChancesPanel } from './chancesPanel.js';
@@ -21,6 +22,7 @@ import { setUpKeysAndAbout } from './keysAndAbout.js';
 import { KeptGame } from './keptGame.js';
 import { keepForOffline } from './offline.js';
 import { startCompilingRules } from './rulesModule.js';
+import { SealedDice } from './sealedDice.js';
 import { TabFocus } from './tabFocus.js';
 import { followTabStops } from './tabOrder.js';
 import { TabStrip } from './tabStrip.js';
@@ -30,17 +32,30 @@ import { listenToWindowKeys } from './windowKeys.js';
 // Before anything else: the rules download while the script runs.
 const compiling = startCompilingRules();
 
+/** A session where `game` left off, or null when it no longer replays. */
+async function resumed(game: KeptGame, sessionOf: (game: KeptGame) => Promise<Session>): Promise<Session | null> {
+  let session: Session | null = null;
+  try {
+    session = await sessionOf(game);
+    if (game.replay(session)) return session;
+  } catch (error) {
+    console.error(error);
+  }
+  session?.dispose();
+  return null;
+}
+
 async function start(): Promise<void> {
   const { compiled } = await compiling;
   // While the rules compile: the browser's number formats take a while to load the first time.
   const decimalSeparator = localDecimalSeparator();
   const wasmModule = await compiled;
-  const sessionOf = (game: KeptGame) => createSession({ clock: game.clock, decimalSeparator: game.decimalSeparator, wasmModule });
+  const sessionOf = ({ phrase, clock, decimalSeparator }: KeptGame) =>
+    createSession({ ...(phrase ? { phrase } : { clock }), decimalSeparator, wasmModule });
   // The game this browser tab played before a reload, else a new one.
-  let game = KeptGame.kept(about.version) ?? KeptGame.fresh(about.version, Date.now(), decimalSeparator);
-  let session = await sessionOf(game);
-  if (!game.replay(session)) {
-    session.dispose();
+  let game = KeptGame.kept(about.version);
+  let session = game && (await resumed(game, sessionOf));
+  if (!game || !session) {
     game = KeptGame.fresh(about.version, Date.now(), decimalSeparator);
     session = await sessionOf(game);
   }
@@ -60,6 +75,7 @@ async function start(): Promise<void> {
   byId('pages').replaceChildren(strip.list, element('div', { class: 'sheets' }, ...tabs.map((tab) => tab.built.panel)));
 
   const chances = new ChancesPanel(controls);
+  new SealedDice(controls);
   const openKeysAndAbout = setUpKeysAndAbout();
   listenToWindowKeys({ controls, exits, strip, windowElement, toggleChances: () => chances.toggle(), openKeysAndAbout });
   addCopyResults(controls, tabs);

@@ -6,35 +6,16 @@
 // dark, with the Chances panel, the error box, and Keys and About open.
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import type { Page } from 'playwright-core';
+import { axeViolations } from './support/axe.js';
 import { type Harness, startHarness } from './support/browser.js';
 import { colourOf, contrast, errorMessages, showTab, typeInto } from './support/page.js';
 
 const CAPTIONS = ['Turn', 'Ground', 'Barrage', 'Air', 'Misc.', 'Stats'];
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let harness: Harness;
 before(async () => (harness = await startHarness()));
 after(() => harness.close());
-
-interface AxeResults {
-  violations: { id: string; help: string; nodes: { target: string[] }[] }[];
-}
-
-async function axeViolations(page: Page): Promise<string[]> {
-  // Evaluated, not injected as a script tag: the page's policy forbids inline scripts.
-  if (!(await page.evaluate(() => 'axe' in window))) await page.evaluate(axeSource);
-  const results = await page.evaluate(
-    () =>
-      (window as unknown as { axe: { run(c: unknown, o: unknown): Promise<AxeResults> } }).axe.run(document, {
-        runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
-      }) as Promise<AxeResults>,
-  );
-  return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
-}
 
 describe('look', () => {
   test('at 320 pixels no tab scrolls sideways, and every control is at least 24 pixels', async () => {

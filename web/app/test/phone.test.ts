@@ -119,7 +119,7 @@ describe('on a phone', () => {
 
   test('a field brings up a number pad, whole or decimal as it reads, and Enter says what it does', async () => {
     const page = await harness.open(PHONE);
-    const fields = await page.$$eval('input[type=text]', (edits) => (edits as HTMLInputElement[]).map((edit) => `${edit.id} ${edit.inputMode} ${edit.enterKeyHint}`));
+    const fields = await page.$$eval('[role=tabpanel] input[type=text]', (edits) => (edits as HTMLInputElement[]).map((edit) => `${edit.id} ${edit.inputMode} ${edit.enterKeyHint}`));
     assert.equal(fields.length, 12);
     for (const expected of ['tAttCF decimal go', 'tAttAR numeric go', 'tBarragePoints decimal go', 'tQtyPlanes numeric done'])
       assert.ok(fields.includes(expected), `${expected} in ${fields.join(', ')}`);
