@@ -52,6 +52,7 @@ function aboutProgram() {
     version: option('version'),
     description: table.PROGRAM.description,
     licenceName: table.PROGRAM.licence,
+    sealedDice: table.PROGRAM.sealedDice,
     licence,
   };
 }

@@ -42,6 +42,7 @@ export function setUpKeysAndAbout(): () => void {
   byId('keysList').replaceChildren(...listed(KEYS, (keys) => element('kbd', {}, keys)));
   byId('touchList').replaceChildren(...listed(TOUCH, (touch) => element('span', {}, touch)));
   byId('aboutDescription').textContent = about.description;
+  byId('sealedLimit').textContent = about.sealedDice;
   byId('aboutVersion').textContent = `Version ${about.shortVersion} (${about.version})`;
   byId('aboutLicenceName').textContent = `Licence: ${about.licenceName}`;
   byId('aboutLicence').textContent = about.licence;

@@ -84,5 +84,7 @@ export interface About {
   version: string;
   description: string;
   licenceName: string;
+  /** What sealed dice prove, and what they cannot: the window's words. */
+  sealedDice: string;
   licence: string;
 }

@@ -33,25 +33,12 @@ after(() => harness.close());
 
 const focused = (page: Page) => page.evaluate(() => document.activeElement?.id ?? '');
 
-/** The window's sample record (tests/replay/sealed.record); where the checkout lacks it, one the module makes by like actions. */
-async function sampleRecord(): Promise<string> {
+/** The record a game in the window makes (tests/replay/sealed.record). */
+function sampleRecord(): string {
   for (let folder = dirname(fileURLToPath(import.meta.url)); dirname(folder) !== folder; folder = dirname(folder)) {
-    if (!existsSync(join(folder, 'tests/replay/actions.txt'))) continue;
-    const file = join(folder, 'tests/replay/sealed.record');
-    if (existsSync(file)) return readFileSync(file, 'utf8');
-    break;
+    if (existsSync(join(folder, 'tests/replay/sealed.record'))) return readFileSync(join(folder, 'tests/replay/sealed.record'), 'utf8');
   }
-  const session = await createSession({ phrase: PHRASE });
-  try {
-    session.press('bInitiative');
-    session.set('tAttCF', '9');
-    session.step('udAttAR', 1);
-    session.set('cbTerrain', 'Close');
-    session.press('bResolveCombat');
-    return session.record();
-  } finally {
-    session.dispose();
-  }
+  throw new Error('tests/replay/sealed.record is not found above the test');
 }
 
 /** The record with its first "| Attacker: ..." result changed; the line of the press it belongs to, and the two lines. */
@@ -206,7 +193,7 @@ describe('sealing', () => {
 
 describe('Check a Record', () => {
   test("says a record holds; with a result changed, names the action's line and shows both texts, the change marked", async () => {
-    const sample = await sampleRecord();
+    const sample = sampleRecord();
     const page = await harness.open();
     await page.click('#bSealedDice');
 
@@ -247,7 +234,7 @@ describe('the sheet', () => {
     await press('#bSealedDice');
     await press('#bSeal');
     await page.locator('#sealRefused:not(:empty)').waitFor();
-    await page.fill('#recordText', withAttackerChanged(await sampleRecord()).text);
+    await page.fill('#recordText', withAttackerChanged(sampleRecord()).text);
     await press('#bCheckRecord');
     await page.locator('#verdictTexts:visible').waitFor();
   }
