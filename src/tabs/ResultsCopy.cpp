@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/ResultsCopy.h"
 
+#include "core/text/Trim.h"
 #include "tabs/SessionControls.h"
 #include "tabs/TabChances.h"
 
@@ -10,16 +11,6 @@
 
 namespace talvex::tabs {
 namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string Joined(const std::vector<std::string>& lines)
 {
@@ -40,7 +31,7 @@ std::string CopyResultsText(const Session& session, TabId tab)
     for (const ControlSnapshot& shown : Snapshot(session, tab).controls) {
         const char* name = ResultName(shown.name);
         if (shown.kind == ControlKind::Field && name) {
-            if (const std::string_view text = Trimmed(shown.text); !text.empty())
+            if (const std::string_view text = TrimAsciiSpace(shown.text); !text.empty())
                 lines.push_back(std::string(name) + ": " + std::string(text));
         } else if (shown.kind == ControlKind::Lines && name) {
             if (!shown.lines.empty()) {
@@ -49,7 +40,7 @@ std::string CopyResultsText(const Session& session, TabId tab)
             }
         } else if (shown.kind == ControlKind::Lines) { // a log, or the counts
             const std::string log = Joined(shown.lines);
-            if (const std::string_view text = Trimmed(log); !text.empty())
+            if (const std::string_view text = TrimAsciiSpace(log); !text.empty())
                 lines.emplace_back(text);
         }
     }

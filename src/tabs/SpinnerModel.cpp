@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Talvex Aide developers
 #include "tabs/SpinnerModel.h"
 
+#include "core/text/Trim.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -28,11 +30,7 @@ std::string SpinnerModel::step(std::string_view editText, int delta)
 
 std::optional<long long> SpinnerModel::ReadNumber(std::string_view text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
+    text = TrimAsciiSpace(text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-')
         text.remove_prefix(1);
     long long number = 0;

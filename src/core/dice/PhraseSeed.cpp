@@ -3,17 +3,13 @@
 #include "core/dice/PhraseSeed.h"
 
 #include "core/dice/Sha256.h"
+#include "core/text/Trim.h"
 #include "core/text/Utf8.h"
 
 #include <cstdio>
 
 namespace talvex {
 namespace {
-
-bool IsAsciiSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 std::string CodeName(char32_t code)
 {
@@ -26,10 +22,7 @@ std::string CodeName(char32_t code)
 
 std::string SealingPhrase(std::string_view phrase)
 {
-    while (!phrase.empty() && IsAsciiSpace(phrase.front()))
-        phrase.remove_prefix(1);
-    while (!phrase.empty() && IsAsciiSpace(phrase.back()))
-        phrase.remove_suffix(1);
+    phrase = TrimAsciiSpace(phrase);
     if (phrase.empty())
         throw PhraseRefused("The phrase is empty");
     if (phrase.size() > kPhraseMaxBytes) {
