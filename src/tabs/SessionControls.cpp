@@ -191,16 +191,9 @@ ActionOutcome SessionControls::step(const std::string& spinner, int delta)
     const ControlRow& edit = Find(row.edit);
     if (edit.panel && !Shown(session_, Find(edit.panel)).visible)
         Misuse(std::string(row.name) + " is hidden now: " + edit.panel + " does not show");
-    const std::optional<RecordStep> recordedStep = SpinStep(row.name, delta);
-    if (record_) {
-        try {
-            record_->checkRoom(*recordedStep);
-        } catch (const std::exception& refused) {
-            return {ErrorBoxText(std::string("The sealed dice's record cannot hold this: ") + refused.what()), {}};
-        }
-    }
-    const std::string text = spinnerModel(row).step(Shown(session_, edit).text, delta);
-    return recorded(recordedStep, row.tab, [&] { edit.set(session_, text); });
+    // The spinner moves only once the record, if any, has taken the step.
+    return recorded(SpinStep(row.name, delta), row.tab,
+                    [&] { edit.set(session_, spinnerModel(row).step(Shown(session_, edit).text, delta)); });
 }
 
 SpinnerModel& SessionControls::spinnerModel(const SpinnerRow& row)
