@@ -29,6 +29,7 @@
 #include "window/KeysAndAboutWindow.h"
 #include "window/ProgramInfo.h"
 #include "window/SealedDice.h"
+#include "window/ShowInFront.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,11 +201,7 @@ void TfMain::AddPageMenu()
 
 void TfMain::ShowKeysAndAbout()
 {
-    if (!keysAndAbout_)
-        keysAndAbout_ = new KeysAndAboutWindow(this);
-    keysAndAbout_->show();
-    keysAndAbout_->raise();
-    keysAndAbout_->activateWindow();
+    ShowInFront(keysAndAbout_, [this] { return new KeysAndAboutWindow(this); });
 }
 
 void TfMain::changeEvent(QEvent* event)

@@ -8,6 +8,7 @@
 #include "core/dice/PhraseSeed.h"
 #include "tabs/SessionControls.h"
 #include "window/RecordCheckDialog.h"
+#include "window/ShowInFront.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,11 +81,7 @@ void SealedDice::newPhrase()
 
 void SealedDice::checkRecord()
 {
-    if (!checkDialog_)
-        checkDialog_ = new RecordCheckDialog(window_);
-    checkDialog_->show();
-    checkDialog_->raise();
-    checkDialog_->activateWindow();
+    ShowInFront(checkDialog_, [this] { return new RecordCheckDialog(window_); });
 }
 
 } // namespace talvex::app
