@@ -289,6 +289,20 @@ std::string SnapshotJson(const TabSnapshot& snapshot)
     return out;
 }
 
+std::string RecordCheckJson(const RecordCheck& check)
+{
+    std::string out;
+    Object(out)
+        .flag("ok", check.ok)
+        .flag("readable", check.verdict != RecordVerdict::Unreadable)
+        .number("step", check.step)
+        .text("expected", check.expected)
+        .text("recorded", check.recorded)
+        .text("message", check.message)
+        .close();
+    return out;
+}
+
 std::string ControlTableJson()
 {
     std::string out;

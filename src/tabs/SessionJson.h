@@ -8,6 +8,7 @@
 
 #include "core/chances/ChanceReport.h"
 #include "core/dice/Dice.h"
+#include "tabs/RecordCheck.h"
 #include "tabs/SessionControls.h"
 
 #include <string>
@@ -28,6 +29,10 @@ std::string SnapshotJson(const TabSnapshot& snapshot);
 
 // [n1, ..., n6]
 std::string FacesJson(const FaceCounts& faces);
+
+// {"ok", "readable", "step", "expected", "recorded", "message"}: what the
+// check of a dice record says.
+std::string RecordCheckJson(const RecordCheck& check);
 
 // The controls' table, for a front end to bind and to type its calls:
 // {"tabs": [{"key", "caption", "defaultButton"}], "controls": [{"name",

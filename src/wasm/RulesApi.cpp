@@ -211,14 +211,8 @@ EMSCRIPTEN_KEEPALIVE const char* tv_record(SessionControls* session)
 // record does): {"ok", "readable", "step", "expected", "recorded", "message"}.
 EMSCRIPTEN_KEEPALIVE const char* tv_check_record(const char* text, std::size_t size)
 {
-    return Answer([&] {
-        const talvex::tabs::RecordCheck check = talvex::tabs::CheckRecord(std::string_view(text, size));
-        using talvex::tabs::JsonString;
-        return std::string("{\"ok\":") + (check.ok ? "true" : "false")
-               + ",\"readable\":" + (check.verdict == talvex::tabs::RecordVerdict::Unreadable ? "false" : "true")
-               + ",\"step\":" + std::to_string(check.step) + ",\"expected\":" + JsonString(check.expected)
-               + ",\"recorded\":" + JsonString(check.recorded) + ",\"message\":" + JsonString(check.message) + "}";
-    });
+    return Answer(
+        [&] { return talvex::tabs::RecordCheckJson(talvex::tabs::CheckRecord(std::string_view(text, size))); });
 }
 
 // A new phrase drawn from the `count` random numbers at `words` (from the

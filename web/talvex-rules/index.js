@@ -98,6 +98,19 @@ function withTexts(rules, texts, call) {
   }
 }
 
+// Calls `call` with `bytes` copied onto the heap (their pointer and length),
+// freed again however the call ends.
+function withBytes(rules, bytes, call) {
+  const pointer = rules._malloc(Math.max(bytes.length, 1));
+  if (pointer === 0) throw new RangeError('talvex-rules: no memory left');
+  try {
+    rules.HEAPU8.set(bytes, pointer);
+    return call(pointer, bytes.length);
+  } finally {
+    rules._free(pointer);
+  }
+}
+
 let loading = null;
 let loadedWith = null; // the options of the load that holds
 
@@ -383,15 +396,8 @@ export async function checkRecord(text) {
   const rules = await loadRules();
   if (!text.isWellFormed())
     return { ok: false, readable: false, step: 0, expected: '', recorded: '', message: 'The record cannot be read: it holds a lone surrogate, no text.' };
-  const bytes = new TextEncoder().encode(text);
-  const pointer = rules._malloc(bytes.length + 1);
-  if (pointer === 0) throw new RangeError('talvex-rules: no memory left for the record');
-  try {
-    rules.HEAPU8.set(bytes, pointer);
-    return answer(rules.UTF8ToString(rules._tv_check_record(pointer, bytes.length)));
-  } finally {
-    rules._free(pointer);
-  }
+  return withBytes(rules, new TextEncoder().encode(text), (pointer, size) =>
+    answer(rules.UTF8ToString(rules._tv_check_record(pointer, size))));
 }
 
 /**
@@ -401,12 +407,6 @@ export async function checkRecord(text) {
 export async function newPhrase() {
   const rules = await loadRules();
   const words = globalThis.crypto.getRandomValues(new Uint32Array(64));
-  const pointer = rules._malloc(words.byteLength);
-  if (pointer === 0) throw new RangeError('talvex-rules: no memory left');
-  try {
-    rules.HEAPU8.set(new Uint8Array(words.buffer), pointer);
-    return answer(rules.UTF8ToString(rules._tv_new_phrase(pointer, words.length)));
-  } finally {
-    rules._free(pointer);
-  }
+  return withBytes(rules, new Uint8Array(words.buffer), (pointer) =>
+    answer(rules.UTF8ToString(rules._tv_new_phrase(pointer, words.length))));
 }
